@@ -1,0 +1,50 @@
+#pragma once
+
+#include <exception>
+
+class Batch;
+class Node;
+
+/// How the frame and the tree reach the engine's other folders. `Reset` forgets what outlives the nodes.
+
+namespace InputSystem {
+/// Takes this frame's events off the queue.
+void BeginFrame();
+void Reset();
+}  // namespace InputSystem
+
+namespace PhysicsSystem {
+/// Moves the bodies and delivers the new contacts.
+void Step();
+}  // namespace PhysicsSystem
+
+namespace TweenSystem {
+void Step();
+void Reset();
+}  // namespace TweenSystem
+
+namespace UiSystem {
+/// Turns this frame's input into presses, drags and typing.
+void DispatchInput();
+/// Brings every box up to date. Costs nothing when nothing changed.
+void Layout();
+/// Lays out and draws every canvas.
+void Draw(Batch& batch);
+/// A node with a box was shown, hidden, added, removed or reordered below `parent`.
+void OnChildrenChanged(Node& parent);
+/// A node with a box has moved from one parent to another, with its local position unchanged so far.
+void OnReparented(Node& node, Node& old_parent);
+void Reset();
+}  // namespace UiSystem
+
+void ReportFailure(const std::exception& failure);
+
+/// Runs the game's code, so that a failure in it is logged and does not end the game.
+template <class F>
+void Shielded(F&& call) {
+  try {
+    call();
+  } catch (const std::exception& failure) {
+    ReportFailure(failure);
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math.h"
+
+struct Texture;
+
+/// Pixels that one world unit takes on a 1280 × 720 screen. The user interface is laid out in these pixels.
+inline constexpr float kPixelsPerUnit = 400;
+
+/// A baked picture. Sprites live for the whole run, so plain pointers to them never dangle; null shows nothing.
+struct Sprite {
+  /// The last step of its resource path.
+  std::string name;
+  std::string path;
+  /// In world units.
+  Vec2 size;
+  /// From (0, 0) at the bottom left to (1, 1).
+  Vec2 pivot;
+  /// Left, bottom, right and top of the nine slices, in interface pixels.
+  Vec4 border;
+  Texture* texture = nullptr;
+  /// Texture coordinates of the bottom left and top right corners.
+  Vec2 uv_min, uv_max;
+
+  Vec2 pixel_size() const { return size * kPixelsPerUnit; }
+  /// About the pivot, in world units.
+  Rect bounds() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+};
+
+enum class Shader {
+  /// Tinted by the global light in the world; plain in the user interface.
+  Lit,
+  Unlit,
+  /// Brightens what lies behind it.
+  Additive,
+  /// As `Lit`, and burns away with `dissolve_amount`.
+  Dissolve,
+  /// A pale, see-through blue apparition.
+  Spirit,
+  /// Draws a rounded box from the channels of a custom mesh.
+  RoundedRect,
+};
+
+/// How one renderer draws. A plain value: assigning another material also resets the parameters.
+struct Material {
+  Shader shader = Shader::Lit;
+  /// "_Add": added to the picture's colours. Its alpha has no effect.
+  Color add = Colors::kBlack;
+  /// "_HueShift", in degrees.
+  float hue_shift = 0;
+  /// "_DissolveAmount": 0 is whole and 1 is gone.
+  float dissolve_amount = 0;
+  /// The offset of "_MainTex", in whole pictures, for sprites baked to repeat.
+  Vec2 main_tex_offset;
+};

@@ -1,0 +1,58 @@
+#!/bin/bash
+# Bakes a tiny set of sources, changes it, then breaks it in each way that an artist might. Usage: bake_test.sh BAKER
+set -eu
+baker=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+unset FARSTRIDE_BAKE_CACHE
+
+fail() { echo "FAILED: $*"; exit 1; }
+bake() { "$baker" --sources in --out out --cache cache 2>&1; }
+page() { cksum < out/atlas/ui_0.png; }
+
+write_sources() {
+  rm -rf in
+  mkdir -p in/art/palettes in/sounds in/music in/texts
+  echo '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10"><style>.skin { fill: red }</style>
+    <g id="pose0"><rect class="skin" width="9" height="9"/></g><g id="pose1"/></svg>' > in/art/box.svg
+  printf '/* @cold */\n.skin { fill: blue }\n' > in/art/palettes/box.css
+  printf 'atlas ui\nUI/box{0-1} box.svg only=pose{} palette=cold size=10 pivot=0.5,0 border=2,2,4,2\n' > in/art/manifest.txt
+  echo hello > in/texts/en.txt
+}
+
+write_sources
+bake || fail "sound sources were refused"
+[ "$(tr '\t' ' ' < out/sprites.tsv)" = "UI/box0 atlas/ui_0.png 2 6 30 15 0.5 0 3 3 6 3 0
+UI/box1 atlas/ui_0.png 36 6 30 15 0.5 0 3 3 6 3 0" ] || fail "wrong index: $(cat out/sprites.tsv)"
+cmp in/texts/en.txt out/texts/en.txt
+[ -z "$(bake)" ] || fail "baked again with nothing changed"
+
+blue=$(page)
+sed -i s/blue/green/ in/art/palettes/box.css
+rm in/texts/en.txt
+bake
+[ "$(page)" != "$blue" ] || fail "the palette does not reach the page"
+[ ! -e out/texts/en.txt ] || fail "a removed file stayed behind"
+
+# Each case: what the error must name, then the fault.
+while read -r named fault; do
+  write_sources
+  eval "$fault"
+  if report=$(bake); then fail "accepted: $fault"; fi
+  [[ $report == *"$named"* ]] || fail "'$fault' does not name $named: $report"
+done <<'CASES'
+box.svg        sed -i 's|</g>||' in/art/box.svg
+gone.svg       echo 'UI/a gone.svg size=8' >> in/art/manifest.txt
+manifest.txt:3 echo 'UI/a box.svg size=big' >> in/art/manifest.txt
+manifest.txt:3 echo 'UI/a box.svg size=8 palette=warm' >> in/art/manifest.txt
+manifest.txt:3 echo 'UI/a box.svg size=8 show=hat' >> in/art/manifest.txt
+manifest.txt:3 echo 'UI/a box.svg size=2000' >> in/art/manifest.txt
+manifest.txt:3 echo 'UI/box1 box.svg size=8' >> in/art/manifest.txt
+beep.sox       printf 'peak -9\nsynth 0.1 kazoo\n' > in/sounds/beep.sox
+tune.abc       printf 'X:1\n%% loop 4\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n' > in/music/tune.abc
+CASES
+
+write_sources
+bake
+[ "$(page)" = "$blue" ] || fail "did not recover from the broken bakes"

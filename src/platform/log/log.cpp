@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/problems.h"
+
 namespace Debug {
 namespace {
 
@@ -34,6 +36,7 @@ void Write(Level level, std::string_view text) {
     const char* mark = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%s\n", mark, Printable(text).c_str());
   }
+  if (level == Level::Error) Problems::Report(Printable(text));
   Line line{level, std::string(text.substr(0, kLongestKeptLine))};
   if (listener) listener(line);
   if (recent.size() == kKeptLines) recent.pop_front();

@@ -41,12 +41,12 @@ class Tween {
   Tween& OnComplete(Action action);
 
   bool playing() const;
-  /// Delay and duration together.
-  float length() const;
   /// Stops it where it stands, without completing.
   void Kill();
 
  private:
+  friend class Sequence;
+
   std::weak_ptr<TweenState> state_;
 };
 

@@ -18,6 +18,11 @@ namespace PhysicsSystem {
 void Step();
 }  // namespace PhysicsSystem
 
+namespace SceneSystem {
+void LoadRequested();
+void Reset();
+}  // namespace SceneSystem
+
 namespace TweenSystem {
 void Step();
 void Reset();

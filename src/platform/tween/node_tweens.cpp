@@ -1,5 +1,5 @@
+#include "platform/frame_time.h"
 #include "platform/node.h"
-#include "platform/random.h"
 #include "platform/tween/tween_state.h"
 
 namespace Tweens {
@@ -41,11 +41,18 @@ T Along(const std::vector<T>& offsets, float t) {
   return Mathf::Lerp(offsets[index], offsets[index + 1], Evaluate(Ease::OutQuad, place - static_cast<float>(index)));
 }
 
-int SwingCount(int vibrato, float duration) { return std::max(1, static_cast<int>(static_cast<float>(vibrato) * duration)); }
+/// Scatters -1 to 1 without drawing on the game's generator, so that looks never change a roll.
+float Scatter(int index) { return std::sin(static_cast<float>((Time::frame() + index * 131) % 997) * 12.9898f); }
+
+int SwingCount(int vibrato, float duration) {
+  return std::max(1, static_cast<int>(static_cast<float>(vibrato) * duration));
+}
 
 }  // namespace
 
-Tween Move(Node* node, Vec2 to, float duration) { return Both(node, &Node::position, &Node::SetPosition, to, duration); }
+Tween Move(Node* node, Vec2 to, float duration) {
+  return Both(node, &Node::position, &Node::SetPosition, to, duration);
+}
 
 Tween LocalMove(Node* node, Vec2 to, float duration) {
   return Both(node, &Node::local_position, &Node::SetLocalPosition, to, duration);
@@ -87,22 +94,24 @@ Tween PunchRotation(Node* node, float degrees, float duration, int vibrato, floa
   const int swings = SwingCount(vibrato, duration);
   std::vector<float> offsets{0};
   for (int i = 0; i < swings; ++i) {
-    offsets.push_back(degrees * (i % 2 ? -elasticity : 1) * static_cast<float>(swings - i) / static_cast<float>(swings));
+    offsets.push_back(degrees * (i % 2 ? -elasticity : 1) * static_cast<float>(swings - i) /
+                      static_cast<float>(swings));
   }
   offsets.push_back(0);
   return Custom(node, duration, [=]() -> Apply {
-    return [=, rest = node->local_rotation()](float) { node->SetLocalRotation(rest + Along(offsets, linear_progress())); };
+    return
+        [=, rest = node->local_rotation()](float) { node->SetLocalRotation(rest + Along(offsets, linear_progress())); };
   });
 }
 
 Tween ShakeScale(Node* node, float duration, float strength, int vibrato, float randomness, bool fade_out) {
   const int swings = SwingCount(vibrato, duration);
   std::vector<Vec2> offsets{{}};
-  float angle = Random::Range(0.0f, 360.0f);
+  float angle = 180 * Scatter(swings);
   for (int i = 0; i < swings; ++i) {
     const float left = fade_out ? static_cast<float>(swings - i) / static_cast<float>(swings) : 1;
     offsets.push_back(Mathf::Rotate({strength * left, 0}, angle));
-    angle += 180 + Random::Range(-randomness, randomness);
+    angle += 180 + randomness * Scatter(i);
   }
   offsets.push_back({});
   return Custom(node, duration, [=]() -> Apply {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
-constexpr double kMusicRmsDecibels = -21;
+constexpr double kMusicRmsDecibels = -24;
 /// Leaves room for the encoder's overshoot.
 constexpr double kMusicPeakDecibels = -2.5;
 /// A sound ends with a fade this long, so that no recipe can end in a click.

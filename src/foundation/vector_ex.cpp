@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "platform/render.h"
+#include "platform/ui_layout.h"
 
 namespace VectorEx {
 
@@ -20,7 +21,7 @@ Vec2 HumanizedTrajectoryDest(Vec2 from, Vec2 to, float humanizing) {
 
 Vec2 WorldToUISpace(const Canvas* canvas, Vec2 world, const Camera* camera) {
   // Every canvas fills the screen, centred on the origin.
-  constexpr float kCanvasHeight = 720 / kPixelsPerUnit;
+  constexpr float kCanvasHeight = kCanvasSize.y / kPixelsPerUnit;
   const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   return (camera->WorldToScreen(world) - screen / 2) * (kCanvasHeight / screen.y);
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "server/service/call.h"
+#include "server/service/job.h"
+#include "server/service/listeners.h"
+
+namespace server {
+
+struct ServiceOptions {
+  std::string database;
+  std::string asset_dir;
+  /// Fixes the user ids and the choice of opponents; never a secret.
+  std::optional<uint64_t> seed;
+  /// An account to make on opening, if both are given.
+  std::string test_email;
+  std::string test_password;
+  /// Hears why the database failed, on the service's thread.
+  std::function<void(const std::string&)> on_failure;
+};
+
+/// The backend itself: requests in, replies out. For one thread at a time. It opens its database when first needed,
+/// and again after a failure, answering 503 meanwhile.
+class Service {
+ public:
+  explicit Service(ServiceOptions options);
+
+  /// Serves the jobs in order and adds the events that are due, so it is also worth calling with none. The jobs share
+  /// one write to the disk, which is done before this returns.
+  std::vector<Reply> Process(std::span<const Job> jobs);
+
+ private:
+  struct Store {
+    Store(const std::string& location, std::mt19937_64& random) : db(location), accounts(db, random) {}
+
+    Database db;
+    Accounts accounts;
+  };
+
+  void Open();
+  void Fail(const std::exception& error);
+  void ServeTogether(std::span<const Job> jobs, std::vector<Reply>& replies);
+  Reply Serve(const Job& job);
+  std::string Caller(const Request& request) const;
+
+  ServiceOptions options_;
+  std::mt19937_64 random_;
+  std::string shipped_tables_;
+  std::unique_ptr<Store> store_;
+  /// Changes may have gone unheard while the database was closed.
+  bool missed_changes_ = false;
+  Limits limits_;
+  Listeners listeners_;
+};
+
+}  // namespace server

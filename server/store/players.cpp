@@ -1,0 +1,123 @@
+#include "server/store/players.h"
+
+#include "foundation/nickname.h"
+#include "server/refusal.h"
+#include "server/store/ladder.h"
+#include "server/store/nodes.h"
+
+namespace server::players {
+namespace {
+
+constexpr int kFirstRating = 100;
+constexpr size_t kHelmSlot = 3;
+
+int IntOr(const Json& value, int otherwise) { return value.IsNull() ? otherwise : value.AsInt(); }
+
+int HelmOf(const Json& record) {
+  const std::vector<Json>& worn = record["hero"]["equip_now"].Items();
+  return worn.size() > kHelmSlot ? IntOr(worn[kHelmSlot], 0) : 0;
+}
+
+/// Throws `JsonError` where a balance, a score or the hero is of the wrong type.
+void CheckShape(const Json& record) {
+  for (const char* name : {"lv_soul", "mmr", "gem", "rune", "gold", "rbox", "ticket", "tk_ad", "stageHigh",
+                           "stageHighGold", "stageHighSoul", "tut"}) {
+    IntOr(record[name], 0);
+  }
+  for (const char* name : {"hero", "soul"}) {
+    if (!record[name].IsNull() && !record[name].IsObject()) throw JsonError(name);
+  }
+  HelmOf(record);
+  if (record["nick"].AsString().empty()) throw JsonError("nick");
+}
+
+void CheckNick(Database& db, const std::string& uid, const std::string& nick) {
+  if (Nickname::Check(nick) != Nickname::Verdict::Ok) throw Refusal(400, "That nickname is not available.");
+  if (NickOwner(db, nick).value_or(uid) != uid) throw Refusal(409, "That nickname is already taken.");
+}
+
+void SetScores(Database& db, const std::string& uid, std::optional<int64_t> stage, std::optional<int64_t> rating,
+               int64_t now) {
+  ladder::SetScore(db, ladder::kStage, uid, stage, now);
+  ladder::SetScore(db, ladder::kRating, uid, rating, now);
+}
+
+}  // namespace
+
+Json CheckedRecord(const std::string& uid, const std::string& text) {
+  if (text.size() > kMaxRecordBytes) throw Refusal(413, "The saved game is too large.");
+  try {
+    Json record = Json::Parse(text);
+    CheckShape(record);
+    record.Set("id", uid);
+    return record;
+  } catch (const JsonError&) {
+    throw Refusal(400, "The saved game is damaged.");
+  }
+}
+
+void Save(Database& db, const std::string& uid, const Json& record, int64_t now) {
+  const std::string& nick = record["nick"].AsString();
+  if (nick != uid) CheckNick(db, uid, nick);
+  db.Run(
+      "INSERT INTO players VALUES (:uid, :nick, :helm, :record)"
+      " ON CONFLICT (uid) DO UPDATE SET nick = excluded.nick, helm = excluded.helm, record = excluded.record",
+      {uid, nick, HelmOf(record), record.Write()});
+  db.Touch("users/" + uid);
+  if (IsBanned(db, uid)) {
+    SetScores(db, uid, {}, {}, now);
+  } else {
+    SetScores(db, uid, IntOr(record["stageHigh"], 0), IntOr(record["mmr"], kFirstRating), now);
+  }
+}
+
+std::optional<std::string> Load(Database& db, const std::string& uid) {
+  return db.Text("SELECT record FROM players WHERE uid = :uid", {uid});
+}
+
+void Erase(Database& db, const std::string& uid) {
+  db.Run("DELETE FROM players WHERE uid = :uid", {uid});
+  db.Run("DELETE FROM nick_claims WHERE uid = :uid", {uid});
+  db.Touch("users/" + uid);
+  SetScores(db, uid, {}, {}, 0);
+}
+
+void ClaimNick(Database& db, const std::string& uid, const std::string& nick) {
+  CheckNick(db, uid, nick);
+  db.Run("INSERT INTO nick_claims VALUES (:uid, :nick) ON CONFLICT (uid) DO UPDATE SET nick = excluded.nick",
+         {uid, nick});
+}
+
+std::optional<std::string> NickOwner(Database& db, const std::string& nick) {
+  return db.Text("SELECT uid FROM players WHERE nick = :saved UNION ALL SELECT uid FROM nick_claims WHERE nick = :claimed",
+                 {nick, nick});
+}
+
+bool IsBanned(Database& db, const std::string& uid) {
+  Json reason = nodes::Get(db, "black/" + uid);
+  return !reason.IsNull() && reason != "";
+}
+
+void ApplyBan(Database& db, const std::string& uid, int64_t now) {
+  std::optional<std::string> text = Load(db, uid);
+  if (!text) return;
+  Json record = Json::Parse(*text);
+  if (!IsBanned(db, uid)) record.Set("black", nullptr);
+  Save(db, uid, record, now);
+}
+
+bool Mark(Database& db, const std::string& uid, const std::string& mark) {
+  if (HasMark(db, uid, mark)) return false;
+  db.Run("INSERT INTO marks VALUES (:uid, :mark)", {uid, mark});
+  return true;
+}
+
+void Unmark(Database& db, const std::string& uid, const std::string& mark) {
+  db.Run("DELETE FROM marks WHERE uid = :uid AND mark = :mark", {uid, mark});
+}
+
+bool HasMark(Database& db, const std::string& uid, const std::string& mark) {
+  return db.Text("SELECT uid FROM marks WHERE uid = :uid AND mark = :mark", {uid, mark}).has_value();
+}
+
+}  // namespace server::players

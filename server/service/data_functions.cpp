@@ -68,18 +68,14 @@ std::string Push(Call& call) {
   return paths::Push(call.db, room, line);
 }
 
-std::string TopicMark(const Call& call) {
-  if (call.form.Text("topic") != "game") throw Refusal(404, "There is no such topic.");
-  return players::TopicMark(call.form.Text("topic"));
-}
-
-std::string Subscribe(Call& call) {
-  players::Mark(call.db, call.uid, TopicMark(call));
-  return "OK";
-}
-
-std::string Unsubscribe(Call& call) {
-  players::Unmark(call.db, call.uid, TopicMark(call));
+std::string FollowTopic(Call& call) {
+  const std::string& topic = call.form.Text("topic");
+  if (topic != players::kGameTopic) throw Refusal(404, "There is no such topic.");
+  if (call.form.Integer("follow")) {
+    players::Mark(call.db, call.uid, players::TopicMark(topic));
+  } else {
+    players::Unmark(call.db, call.uid, players::TopicMark(topic));
+  }
   return "OK";
 }
 
@@ -90,8 +86,7 @@ constexpr Function kFunctions[] = {
     {"db-set", Function::kWrites, Set},
     {"db-remove", Function::kWrites, Remove},
     {"db-push", Function::kWrites, Push},
-    {"push-subscribe", Function::kWrites, Subscribe},
-    {"push-unsubscribe", Function::kWrites, Unsubscribe},
+    {"push-topic", Function::kWrites, FollowTopic},
 };
 
 }  // namespace

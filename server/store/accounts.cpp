@@ -61,7 +61,7 @@ std::string Accounts::Create() {
     for (int i = 0; i < 7; ++i) uid += kLetters[random_() % kLetters.size()];
   } while (Exists(uid));
   db_.Run("INSERT INTO accounts VALUES (:uid)", {uid});
-  players::Mark(db_, uid, players::TopicMark("game"));
+  players::Mark(db_, uid, players::TopicMark(players::kGameTopic));
   return uid;
 }
 

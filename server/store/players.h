@@ -33,6 +33,9 @@ void ApplyBan(Database& db, const std::string& uid, int64_t now);
 bool Mark(Database& db, const std::string& uid, const std::string& mark);
 void Unmark(Database& db, const std::string& uid, const std::string& mark);
 bool HasMark(Database& db, const std::string& uid, const std::string& mark);
+
+/// The one topic of push messages, which every new player follows.
+inline constexpr char kGameTopic[] = "game";
 inline std::string TopicMark(const std::string& topic) { return "topic:" + topic; }
 
 }  // namespace server::players

@@ -23,6 +23,8 @@ std::string_view Prefix(std::string_view text, int length);
 
 bool IsLetter(char32_t letter);
 bool IsDigit(char32_t letter);
+/// A digit or any other sign for a number, such as a Roman numeral.
+bool IsNumber(char32_t letter);
 bool IsSpace(char32_t letter);
 char32_t ToUpper(char32_t letter);
 std::string ToUpper(std::string_view text);

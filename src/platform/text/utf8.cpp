@@ -60,6 +60,7 @@ std::string_view Prefix(std::string_view text, int length) {
 
 bool IsLetter(char32_t letter) { return u_isalpha(static_cast<UChar32>(letter)); }
 bool IsDigit(char32_t letter) { return u_isdigit(static_cast<UChar32>(letter)); }
+bool IsNumber(char32_t letter) { return U_GET_GC_MASK(static_cast<UChar32>(letter)) & U_GC_N_MASK; }
 bool IsSpace(char32_t letter) { return u_isUWhiteSpace(static_cast<UChar32>(letter)); }
 char32_t ToUpper(char32_t letter) { return u_toupper(static_cast<UChar32>(letter)); }
 std::string ToUpper(std::string_view text) { return MapLetters(text, u_toupper); }

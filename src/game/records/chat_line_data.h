@@ -13,7 +13,7 @@ struct ChatLineData {
   static constexpr const char* COLOR_OTHER = "white";
   static constexpr const char* TYPE_SHOUT = "shout";
 
-  /// The nickname, the message, the type or time, and the id of the helm picture.
+  /// The nickname, the message, the type (none for an ordinary line), and the id of the helm picture.
   NullableText n, m, t, h;
   RECORD_FIELDS(n, m, t, h)
 

@@ -28,7 +28,7 @@ Json Boon(int id) { return Json::Object({{"id", id}, {"r", kBoonSeconds}}); }
 Json SparringHero(const Json& tables, int rating, std::mt19937_64& random) {
   auto below = [&](int count) { return static_cast<int>(random() % std::max(count, 1)); };
   auto rows = [&](const char* table) { return static_cast<int>(tables[table].Size()); };
-  rating = std::clamp(rating, 2, INT32_MAX - 2) + below(5) - 2;
+  rating = std::clamp(rating, 2, INT32_MAX - 2) + (below(5) - 2);
   int strength = std::clamp(rating - kWeakestRating, 0, kMaxStrength);
 
   Json hero;

@@ -1,0 +1,333 @@
+#include "server/store/ladder.h"
+#include "server/store/nodes.h"
+#include "server/store/paths.h"
+#include "server/store/players.h"
+#include "tests/server/store_test.h"
+
+namespace server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class ServiceTest : public StoreTest {
+ protected:
+  struct Player {
+    std::string uid;
+    std::string token;
+  };
+
+  Job JobOf(const Player& player, const std::string& name, const Fields& fields) {
+    return {++ticket, {name, EncodeForm(fields), player.token, "203.0.113.9", now}};
+  }
+
+  std::vector<Reply> Process(std::vector<Job> jobs) {
+    if (!service) service.emplace(ServiceOptions{database, folder, 1});
+    return service->Process(jobs);
+  }
+
+  HttpResponse Ask(const Player& player, const std::string& name, const Fields& fields = {}) {
+    return Process({JobOf(player, name, fields)})[0].response;
+  }
+
+  Json Read(const Player& player, const std::string& name, const Fields& fields = {}) {
+    HttpResponse response = Ask(player, name, fields);
+    EXPECT_EQ(response.status, 200) << name << ": " << response.body;
+    return Json::Parse(response.body);
+  }
+
+  Json Get(const Player& player, const std::string& path) { return Read(player, "db-get", {{"path", path}}); }
+  int Save(const Player& player, const std::string& record) {
+    return Ask(player, "user-save", {{"data", record}}).status;
+  }
+  int Say(const Player& player, const std::string& line) {
+    return Ask(player, "db-push", {{"path", "chat/global"}, {"value", line}}).status;
+  }
+
+  Player SignIn(const std::string& device) {
+    now += 2000;
+    Json answer = Read({}, "auth-device", {{"secret", device + std::string(32, '#')}});
+    return {answer["uid"].AsString(), answer["token"].AsString()};
+  }
+
+  Player Join(const std::string& nick, int stage = 0, int mmr = 100) {
+    Player player = SignIn(nick);
+    EXPECT_EQ(Save(player, Record(nick, stage, mmr)), 200);
+    return player;
+  }
+
+  std::optional<Service> service;
+  int64_t now = 1'800'000'000'000;
+  Ticket ticket = 0;
+};
+TEST_ON_BOTH_STORES(ServiceTest);
+
+TEST_P(ServiceTest, OnlyAGenuineFreshTokenNamesTheCaller) {
+  Player ann = Join("Ann"), bob = Join("Bob");
+  EXPECT_EQ(SignIn("Ann").uid, ann.uid);
+  std::string refresh = Read({}, "auth-anonymous")["refresh"].AsString();
+  for (std::string token : {std::string(), std::string("a.b.c"), bob.uid + ann.token.substr(ann.uid.size()), refresh}) {
+    for (const char* name : {"user-load", "user-save", "db-get", "etc-log", "listen"}) {
+      EXPECT_EQ(Ask({"", token}, name).status, 401) << name << " with " << token;
+    }
+  }
+  EXPECT_EQ(Ask({}, "auth-token", {{"token", ann.token}}).status, 401);
+
+  Json claims_to_be_bob = Json::Parse(Record("Ann", 9));
+  claims_to_be_bob.Set("id", bob.uid);
+  EXPECT_EQ(Save(ann, claims_to_be_bob.Write()), 200);
+  service.reset();
+  EXPECT_EQ(Read(ann, "user-load")["user"]["id"], ann.uid);
+  EXPECT_EQ(Read(bob, "user-load")["user"]["stageHigh"], 0);
+
+  now += 3600 * 1000;
+  EXPECT_EQ(Ask(ann, "user-load").status, 401);
+  EXPECT_EQ(Ask({}, "auth-token", {{"token", refresh}}).status, 200);
+}
+
+TEST_P(ServiceTest, PasswordsAreHashedAndCannotBeGuessedAtSpeed) {
+  Fields right = {{"email", "Dev@example.org"}, {"password", "135790"}};
+  Json uid = Read({}, "auth-create", right)["uid"];
+  EXPECT_EQ(Ask({}, "auth-create", {{"email", "dev@example.org"}, {"password", "stolen"}}).status, 409);
+  EXPECT_EQ(Read({}, "auth-email", right)["uid"], uid);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(Ask({}, "auth-email", {right[0], {"password", "000000"}}).status, 401);
+  EXPECT_EQ(Ask({}, "auth-email", right).status, 429);
+  now += 60'000;
+  EXPECT_EQ(Ask({}, "auth-email", right).status, 200);
+
+  SignIn("device-secret");
+  for (const Database::Row& row : Database(database).Select(2, "SELECT name, password_hash FROM logins")) {
+    EXPECT_THAT(row[0] + row[1], Not(testing::AnyOf(HasSubstr("135790"), HasSubstr("device-secret"))));
+  }
+  now += 60'000;
+  int accepted = 0;
+  for (int i = 0; i < 40; ++i) accepted += Ask({}, "auth-anonymous").ok();
+  EXPECT_EQ(accepted, 30);
+}
+
+TEST_P(ServiceTest, ABadRecordIsRefusedAndTheStoredOneKept) {
+  Player ann = SignIn("Ann");
+  EXPECT_EQ(Read(ann, "user-load"), Json::Object({{"user", nullptr}, {"now", now}}));
+  Join("Bob");
+  std::string good = R"({"nick":"Ann","device":"'); DROP TABLE players; -- :x + é&=","lastLogin":1800000000000)";
+  EXPECT_EQ(Save(ann, good + "}"), 200);
+  const std::pair<std::string, int> kCases[] = {
+      {"", 400},
+      {good, 400},
+      {"[]", 400},
+      {R"({"nick":""})", 400},
+      {good + R"(,"gem":"many"})", 400},
+      {good + R"(,"mmr":99999999999})", 400},
+      {good + R"(,"hero":5})", 400},
+      {good + ",\"x\":" + std::string(50'000, '[') + "}", 400},
+      {good + ",\"x\":\"" + std::string(players::kMaxRecordBytes, 'x') + "\"}", 413},
+      {Record("Admin"), 400},
+      {Record("Bob"), 409},
+  };
+  for (const auto& [record, status] : kCases) EXPECT_EQ(Save(ann, record), status) << record.substr(0, 120);
+  for (const char* form : {"data", "data=%zz", "data=%00", "data=%ff", "other=1"}) {
+    EXPECT_EQ(Process({{1, {"user-save", form, ann.token, "", now}}})[0].response.status, 400) << form;
+  }
+  EXPECT_EQ(Read(ann, "user-load")["user"].Write(), good + ",\"id\":\"" + ann.uid + "\"}");
+}
+
+TEST_P(ServiceTest, AWriteThatFailsIsUndoneAndFailsNoOther) {
+  Player ann = Join("Ann", 1), bob = Join("Bob", 1);
+  Database(database).Run("CREATE UNIQUE INDEX jam ON scores (board) WHERE score > 500");
+  std::vector<Reply> replies = Process({JobOf(ann, "user-save", {{"data", Record("Ann", 600)}}),
+                                        JobOf(bob, "user-save", {{"data", Record("Bob", 700)}})});
+  EXPECT_EQ(replies[0].response.status, 200);
+  EXPECT_EQ(replies[1].response.status, 503);
+  EXPECT_EQ(Read(ann, "user-load")["user"]["stageHigh"], 600);
+  EXPECT_EQ(Read(bob, "user-load")["user"]["stageHigh"], 1);
+}
+
+TEST_P(ServiceTest, NicknamesFollowTheRulesAndAreUnique) {
+  Player ann = Join("Ann"), bob = SignIn("Bob");
+  auto claim = [&](const Player& player, const std::string& nick) {
+    return Ask(player, "user-isNickOK", {{"newID", nick}}).status;
+  };
+  for (const char* nick : {"a", "abcdefghijklmno", "Admin", "운영자", "two words", "<b>x", "smile😀"}) {
+    EXPECT_EQ(claim(bob, nick), 400) << nick;
+  }
+  EXPECT_EQ(claim(bob, ann.uid), 400);
+  EXPECT_EQ(claim(bob, "Ann"), 409);
+  EXPECT_EQ(claim(bob, "용사7ヵ々"), 200);
+  EXPECT_EQ(claim(ann, "용사7ヵ々"), 409) << "claimed, though not saved yet";
+  EXPECT_EQ(claim(ann, "Annabel"), 200);
+  EXPECT_EQ(Save(ann, Record("Annabel")), 200);
+  EXPECT_EQ(claim(bob, "Ann"), 200);
+}
+
+TEST_P(ServiceTest, RanksAndLeaderboardsFollowEverySaveAndBan) {
+  Player ann = SignIn("Ann");
+  EXPECT_TRUE(Get(ann, "ranks/" + ann.uid).IsNull());
+  Save(ann, Record("Ann", 41, 90));
+  EXPECT_EQ(Get(ann, "meta/meta")["leaderboard"].Write(), R"([{"r":0,"p":41,"n":"Ann","h":"7","m":""}])");
+
+  Player bob = Join("Bob", 41, 120), cat = Join("Cat", 50, 100);
+  Save(ann, Record("Ann", 41, 90));
+  auto names = [&](const char* board) {
+    std::string list;
+    Json meta = Get(ann, "meta/meta");
+    for (const Json& entry : meta[board].Items()) list += entry["n"].AsString();
+    return list;
+  };
+  EXPECT_EQ(names("leaderboard"), "CatAnnBob");
+  EXPECT_EQ(names("ranks_mmr"), "BobCatAnn");
+  EXPECT_EQ(Get(bob, "ranks/" + bob.uid), 2);
+  EXPECT_EQ(Get(ann, "ranks_mmr/" + ann.uid), 2);
+
+  Operator({"set", "black/" + cat.uid, R"("Cheating")"});
+  EXPECT_EQ(Get(cat, "black/" + cat.uid), "Cheating");
+  Save(cat, R"({"nick":"Cat","stageHigh":50,"black":"Cheating"})");
+  EXPECT_EQ(names("leaderboard"), "AnnBob");
+  EXPECT_EQ(Get(ann, "ranks/" + ann.uid), 0);
+  Operator({"remove", "black/" + cat.uid});
+  EXPECT_EQ(names("leaderboard"), "CatAnnBob");
+  EXPECT_TRUE(Read(cat, "user-load")["user"]["black"].IsNull());
+}
+
+TEST_P(ServiceTest, BelowTheListedPlacesEqualScoresShareARank) {
+  Database db(database);
+  db.Transact([&] {
+    for (int i = 0; i < 130; ++i) ladder::SetScore(db, ladder::kStage, std::to_string(i), i < 120 ? 9 : 8, now + i);
+  });
+  for (auto [uid, rank] : {std::pair{"0", 0}, {"99", 99}, {"100", 100}, {"119", 100}, {"129", 120}}) {
+    EXPECT_EQ(ladder::Rank(db, ladder::kStage, uid), rank) << uid;
+  }
+}
+
+TEST_P(ServiceTest, AMatchIsANearRivalOrElseASparringHero) {
+  Player ann = Join("Ann");
+  auto match = [&](int mmr) { return Read(ann, "user-findMatch", {{"mmr", std::to_string(mmr)}}); };
+  Json weak = match(100), strong = match(400);
+  EXPECT_EQ(weak["nick"], "Sparring Hero");
+  EXPECT_NEAR(strong["mmr"].AsInt(), 400, 2);
+  EXPECT_GT(strong["hero"]["stat_soul"]["atk"].AsInt(), 10 * weak["hero"]["stat_soul"]["atk"].AsInt());
+  for (int mmr : {INT32_MIN, INT32_MAX}) {
+    Json hero = match(mmr)["hero"];
+    EXPECT_LT(hero["equip_now"].Items()[0].AsInt(), 3);
+    for (const Json& spirit : hero["spirits"].Items()) EXPECT_LT(spirit["id"].AsInt(), 3);
+  }
+  EXPECT_EQ(Get(ann, "meta/meta")["ranks_mmr"].Size(), 1u);
+
+  Join("Far", 0, 900);
+  Player near = SignIn("Near");
+  Save(near, Record(near.uid, 0, 95));
+  for (int i = 0; i < 10; ++i) {
+    Json rival = match(100);
+    EXPECT_EQ(rival["mmr"], 95);
+    EXPECT_EQ(rival["hero"]["equip_now"].Items()[3], 7);
+    EXPECT_THAT(rival.Write(), Not(testing::AnyOf(HasSubstr(near.uid), HasSubstr("my-phone"))));
+  }
+  EXPECT_EQ(match(800)["nick"], "Far");
+}
+
+TEST_P(ServiceTest, AReferralPaysByMailOnce) {
+  Player ann = Join("Ann", 19), bob = Join("Bob");
+  auto refer = [&](const char* nick) {
+    return Ask(ann, "user-fillRecommender", {{"recommender", nick}, {"user", "Ann"}}).status;
+  };
+  EXPECT_EQ(refer("Bob"), 403);
+  Save(ann, Record("Ann", 20));
+  EXPECT_EQ(refer("Nobody"), 404);
+  EXPECT_EQ(refer("Ann"), 400);
+  EXPECT_EQ(refer("Bob"), 200);
+  EXPECT_EQ(refer("Bob"), 409);
+
+  Json mails = Get(bob, "mails/" + bob.uid);
+  ASSERT_EQ(mails.Size(), 1u);
+  EXPECT_EQ(mails.Members()[0].second.Write(), R"({"r":"gem","n":300,"t":"Reward"})");
+  EXPECT_TRUE(Ask(bob, "db-remove", {{"path", "mails/" + bob.uid + "/" + mails.Members()[0].first}}).ok());
+  EXPECT_TRUE(Get(bob, "mails/" + bob.uid).IsNull());
+}
+
+TEST_P(ServiceTest, APlayerReachesOnlyWhatIsHis) {
+  Player ann = Join("Ann"), bob = Join("Bob");
+  auto status = [&](const char* name, const std::string& path) {
+    return Ask(ann, name, {{"path", path}, {"value", Record("Ann")}}).status;
+  };
+  for (std::string root : {"mails", "mutes", "black", "ranks", "ranks_mmr", "users", "backups", "config", "log"}) {
+    for (const char* name : {"db-get", "db-set", "db-push", "db-remove"}) {
+      for (std::string path : {root, root + "/" + bob.uid, root + "/" + ann.uid + "x"}) {
+        EXPECT_EQ(status(name, path), 403) << name << " " << path;
+      }
+    }
+    EXPECT_EQ(status("db-set", root + "/" + ann.uid), root == "users" ? 200 : 403) << root;
+    EXPECT_EQ(status("db-remove", root + "/" + ann.uid), root == "mails" ? 200 : 403) << root;
+    EXPECT_EQ(status("db-push", root + "/" + ann.uid), 403) << root;
+  }
+  EXPECT_EQ(status("db-remove", "chat/global"), 403);
+  EXPECT_EQ(status("db-push", "push"), 403);
+  EXPECT_EQ(status("db-get", "mails//"), 400);
+  std::string watches = R"([{"id":1,"path":"users/)" + bob.uid + R"("},{"id":2,"path":"log","limit":5}])";
+  EXPECT_THAT(*Process({JobOf(ann, "listen", {{"watches", watches}})})[0].events,
+              testing::AllOf(HasSubstr(R"("id":1,"error")"), HasSubstr(R"("id":2,"error")"), Not(HasSubstr("value"))));
+}
+
+TEST_P(ServiceTest, AChatLineIsCheckedForSenderLengthMuteAndRate) {
+  Player ann = Join("Ann");
+  Join("Bob");
+  const std::pair<std::string, int> kCases[] = {
+      {Line("Admin", "hi"), 403},  {Line("Bob", "hi"), 403},
+      {Line("", "hi"), 403},       {R"({"n":"Ann","m":"hi","t":"shout"})", 403},
+      {Line("Ann", "  "), 400},    {Line("Ann", std::string(121, 'x')), 400},
+      {Line("Ann", "a</b>"), 400}, {R"({"n":"Ann","m":"hi","h":"../x"})", 400},
+      {"not json", 400},           {Line("Ann", " " + std::string(120, 'x') + " "), 200},
+  };
+  for (const auto& [line, status] : kCases) EXPECT_EQ(Say(ann, line), status) << line;
+  EXPECT_EQ(Json::Parse(Operator({"get", "chat/global"})).Members().at(0).second.Write(),
+            Line("Ann", std::string(120, 'x')));
+
+  for (std::string quote : {"", "\""}) {
+    Operator({"set", "mutes/" + ann.uid, quote + std::to_string(now + 60'000) + quote});
+    EXPECT_EQ(Say(ann, Line("Ann", "hi")), 403);
+    now += 60'000;
+  }
+  // As fast as the game itself allows: four lines at once, every eight seconds.
+  for (int i = 0; i < 20; ++i, now += i % 4 ? 0 : 8000) EXPECT_EQ(Say(ann, Line("Ann", "hi")), 200);
+  for (int i = 0; i < 6; ++i) Say(ann, Line("Ann", "hi"));
+  EXPECT_EQ(Say(ann, Line("Ann", "hi")), 429);
+}
+
+TEST_P(ServiceTest, FeedsAndReportsStayWithinTheirBounds) {
+  Database db(database);
+  db.Transact([&] {
+    for (int i = 1; i <= 12; ++i) nodes::Append(db, "chat/global", i, 3);
+  });
+  EXPECT_EQ(nodes::Get(db, "chat/global").Write(), R"({"000000000010":10,"000000000011":11,"000000000012":12})");
+
+  Player ann = Join("Ann");
+  EXPECT_TRUE(Ask(ann, "etc-log", {{"key", std::string(50'000, 'x')}}).ok());
+  EXPECT_LT(Operator({"get", "log"}).size(), 1500u);
+  Ask(ann, "user-counter");
+  Ask(ann, "user-counter");
+  EXPECT_EQ(Operator({"get", "counters/players"}), "1");
+}
+
+TEST_P(ServiceTest, AnOperatorReplacesShippedValuesAndHisMistakesChangeNothing) {
+  Player ann = Join("Ann");
+  Json config = Read({}, "config");
+  EXPECT_EQ(config["min_ver"], "1.0");
+  EXPECT_EQ(config["define"], "{}");
+  EXPECT_EQ(Json::Parse(config["v1.0"].AsString())["artf"]["2"]["id"], 2);
+  Operator({"config", "v1.0", R"({"race":{}})"});
+  EXPECT_EQ(Read({}, "config")["v1.0"], R"({"race":{}})");
+  Operator({"remove", "config/v1.0"});
+
+  Operator({"set", "mails/" + ann.uid, R"({"gift":{"r":"gem","n":5}})"});
+  const std::vector<std::string> kMistakes[] = {{"config", "min_ver", "soon"},
+                                                {"config", "v1.0", "{"},
+                                                {"push", "mails/Ann", "{}"},
+                                                {"set", "chat/global/zzz", "{}"},
+                                                {"set", "mails/" + ann.uid, R"({"a":{},"":{}})"},
+                                                {"set", "ranks/" + ann.uid, "0"},
+                                                {"get"}};
+  for (const auto& words : kMistakes) EXPECT_ANY_THROW(Operator(words)) << words.back();
+  EXPECT_EQ(Read({}, "config"), config);
+  EXPECT_EQ(Get(ann, "mails/" + ann.uid + "/gift")["n"], 5);
+}
+
+}  // namespace
+}  // namespace server

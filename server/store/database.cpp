@@ -91,7 +91,9 @@ Database::Database(const std::string& location)
       is_postgres_(location.starts_with("postgresql://") || location.starts_with("postgres://")) {
   try {
     if (is_postgres_) {
-      connection_->session.open(*soci::factory_postgresql(), location);
+      // SOCI also needs the parameter: it garbles an address that has no "=" in it.
+      char joint = location.find('?') == std::string::npos ? '?' : '&';
+      connection_->session.open(*soci::factory_postgresql(), location + joint + "connect_timeout=10");
     } else {
       // The file holds the key that signs tokens. One that exists is not opened here: closing it again would drop
       // this process's locks on it.
@@ -99,7 +101,8 @@ Database::Database(const std::string& location)
       connection_->session.open(*soci::factory_sqlite3(), "timeout=5 db=\"" + location + "\"");
     }
   } catch (const soci::soci_error& error) {
-    throw DatabaseError(error.get_error_message());
+    // The address may hold a password.
+    throw DatabaseError(Utf8::Replace(error.get_error_message(), location, "..."));
   }
   if (is_postgres_) {
     Run("SET client_min_messages = warning");

@@ -41,7 +41,7 @@ void Update();
 /// Blocks until every request is answered, also those that the callbacks send; false if `seconds` of real time ran out
 /// first. For quitting, and for keeping a virtual clock in step with a hosted backend.
 bool Drain(double seconds);
-/// Drops all callbacks uncalled, and closes the backend.
+/// Drops all callbacks uncalled, and closes the backend. Like `Start`, not from within a callback.
 void Stop();
 
 /// The address of the cloud functions, ending in "/". Call them with `WebRequest`.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -49,7 +50,7 @@ class StoreTest : public ScratchTest, public testing::WithParamInterface<std::st
     static int count = 0;
     std::string name = "test_" + std::to_string(getpid()) + "_" + std::to_string(++count);
     server::Database(url).Run("CREATE DATABASE " + name);
-    database = url + ("&dbname=" + name);
+    database = std::string(url, std::strrchr(url, '/') + 1) + name;
   }
 };
 

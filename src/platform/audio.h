@@ -19,7 +19,7 @@ class AudioSource : public Component {
   bool loop = false;
 
   /// From 0 to 1.
-  float volume() const;
+  float volume() const { return volume_; }
   void SetVolume(float volume);
 
   /// Streams `clip` from its beginning, as the one music track.
@@ -27,5 +27,11 @@ class AudioSource : public Component {
   void Stop();
   bool playing() const;
   /// Plays once, on top of whatever is playing.
-  void PlayOneShot(const AudioClip* effect);
+  void PlayOneShot(const AudioClip* clip_to_play);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float volume_ = 1;
 };

@@ -40,6 +40,11 @@ Node* ReceiverAt(Vec2 screen);
 class PointerEvents : public PointerHandler {
  public:
   Event<> on_down, on_up, on_begin_drag, on_end_drag;
+
+  void OnPointerDown(const PointerEvent& event) override { on_down(); }
+  void OnPointerUp(const PointerEvent& event) override { on_up(); }
+  void OnBeginDrag(const PointerEvent& event) override { on_begin_drag(); }
+  void OnEndDrag(const PointerEvent& event) override { on_end_drag(); }
 };
 
 /// Base of the controls that can be switched off. One that is off still stops presses.
@@ -53,13 +58,26 @@ class Selectable : public PointerHandler {
   Ref<Image> face;
   const Sprite* disabled_sprite = nullptr;
 
-  bool interactable() const;
-  void SetInteractable(bool interactable);
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  /// The scale at which it is drawn just now.
+  float press_scale() const;
+
+  void OnEnable() override { RectTransform::Of(*node()).parts.control = this; }
+  void OnDisable() override;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+
+ private:
+  bool interactable_ = true, pressed_ = false;
+  double released_at_ = -1;
 };
 
 class Button : public Selectable {
  public:
   Event<> on_click;
+
+  void OnPointerClick(const PointerEvent& event) override;
 };
 
 class Toggle : public Selectable {
@@ -68,10 +86,16 @@ class Toggle : public Selectable {
   Ref<Node> checkmark;
   Event<bool> on_value_changed;
 
-  bool is_on() const;
+  bool is_on() const { return on_; }
   /// A new value raises the event.
   void SetOn(bool on);
   void SetOnWithoutNotify(bool on);
+
+  void Awake() override { SetOnWithoutNotify(on_); }
+  void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  bool on_ = false;
 };
 
 /// A value from 0 to 1 along the width of its box.
@@ -81,15 +105,24 @@ class Slider : public Selectable {
   Ref<Node> handle;
   Event<float> on_value_changed;
 
-  float value() const;
+  float value() const { return value_; }
   /// A new value raises the event.
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
+
+  void Awake() override { SetValueWithoutNotify(value_); }
+  bool TakesDrags() const override { return true; }
+  void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+  void OnDrag(const PointerEvent& event) override;
+
+ private:
+  float value_ = 0;
 };
 
 /// Moves its content within a masked viewport, by dragging with inertia and by the wheel, in real time.
 class ScrollRect : public PointerHandler {
  public:
+  /// The content hangs from the viewport's top left corner by its own.
   Ref<RectTransform> viewport, content;
   bool horizontal = false, vertical = true;
   /// An optional thumb, sized and moved within its parent's box to show the part in view, and hidden when all is.
@@ -100,6 +133,24 @@ class ScrollRect : public PointerHandler {
   void SetVerticalPosition(float position);
   /// Scrolls no farther than it takes to bring a node of the content into view.
   void ScrollTo(const Node& target);
+  /// Positive notches go toward the beginning.
+  void OnWheel(float notches);
+
+  void LateUpdate() override;
+  void OnDisable() override;
+  bool TakesDrags() const override { return true; }
+  void OnPointerDown(const PointerEvent& event) override { velocity_ = {}; }
+  void OnBeginDrag(const PointerEvent& event) override { dragging_ = true; }
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override { dragging_ = false; }
+
+ private:
+  /// How far the content reaches beyond the viewport.
+  Vec2 Slack() const;
+  void MoveBy(Vec2 step);
+
+  Vec2 velocity_, dragged_;
+  bool dragging_ = false;
 };
 
 /// One line of plain text, typed, pasted or composed with an input method. A tap gives it the focus.
@@ -114,8 +165,24 @@ class InputField : public Selectable {
   Event<> on_submit;
   Event<bool> on_focus_changed;
 
-  const std::string& text() const;
+  const std::string& text() const { return text_; }
   void SetText(std::string_view text);
-  bool focused() const;
+  bool focused() const { return focused_; }
   void Focus();
+
+  void Awake() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnPointerDown(const PointerEvent& event) override;
+
+ private:
+  void Blur();
+  void Edit();
+  void Show();
+
+  std::string text_, shown_composition_;
+  /// In characters.
+  size_t caret_ = 0;
+  Ref<Image> caret_bar_;
+  bool focused_ = false;
 };

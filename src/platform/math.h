@@ -80,6 +80,12 @@ struct Rect {
   constexpr bool Overlaps(Rect b) const {
     return x < b.x + b.width && b.x < x + width && y < b.y + b.height && b.y < y + height;
   }
+  /// Of no size when they do not overlap.
+  constexpr Rect Intersection(Rect b) const {
+    const Vec2 low{std::max(x, b.x), std::max(y, b.y)};
+    return {low.x, low.y, std::max(0.0f, std::min(max().x, b.max().x) - low.x), std::max(0.0f, std::min(max().y, b.max().y) - low.y)};
+  }
+  constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   bool operator==(const Rect&) const = default;
 };
 
@@ -95,7 +101,13 @@ struct Affine {
   /// The point that `Point` takes to `p`; zero when the plane was squashed flat.
   Vec2 InversePoint(Vec2 p) const;
   /// The upright box round a transformed box.
-  Rect Bounds(Rect box) const;
+  Rect Bounds(Rect box) const {
+    const Vec2 across = x_axis * box.width, up = y_axis * box.height;
+    const Vec2 size{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+    const Vec2 corner = Point(box.center()) - size / 2;
+    return {corner.x, corner.y, size.x, size.y};
+  }
+  bool operator==(const Affine&) const = default;
 };
 
 namespace Mathf {

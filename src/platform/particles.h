@@ -49,9 +49,19 @@ class ParticleSystem : public Renderer {
 
   /// Starts from time 0.
   void Play();
-  void Stop();
+  void Stop() { playing_ = false; }
   void Emit(int count);
-  std::span<Particle> particles();
+  std::span<Particle> particles() { return particles_; }
 
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
   void Draw(Batch& batch) const override;
+
+ private:
+  std::vector<Particle> particles_;
+  bool playing_ = false;
+  float time_ = 0;
+  /// The part of a particle that the rate still owes.
+  float owed_ = 0;
 };

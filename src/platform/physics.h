@@ -6,6 +6,8 @@
 
 #include "platform/node.h"
 
+class b2Body;
+
 /// Moves its node in game time. Nothing pushes it: its velocity changes only when it is set or a force is added.
 class Rigidbody : public Component {
  public:
@@ -17,6 +19,9 @@ class Rigidbody : public Component {
 
   /// Its mass is 1; a force acts for one frame.
   void AddForce(Vec2 force, ForceMode mode = ForceMode::Force);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// A trigger that follows its node's place, angle and scale. When two begin to overlap, by a move or an activation,
@@ -24,8 +29,8 @@ class Rigidbody : public Component {
 class Collider : public Component {
  public:
   /// Shapes are in the node's own space.
-  void SetBox(Vec2 size, Vec2 offset = {});
-  void SetCircle(float radius, Vec2 offset = {});
+  void SetBox(Vec2 size, Vec2 offset = {}) { Reshape(size / 2, offset, false); }
+  void SetCircle(float radius, Vec2 offset = {}) { Reshape({radius, radius}, offset, true); }
 
   std::string layer = "Default";
 
@@ -33,4 +38,21 @@ class Collider : public Component {
   Vec2 ClosestPoint(Vec2 point) const;
   /// The other running colliders of a layer that overlap this one now.
   std::vector<Collider*> Overlaps(std::string_view on_layer) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Contacts;
+
+  void Reshape(Vec2 half_size, Vec2 offset, bool round);
+  /// Brings the body to where the node is.
+  void Follow();
+
+  Vec2 half_size_{0.05f, 0.05f}, offset_;
+  bool round_ = false;
+  /// Only while it is running.
+  b2Body* body_ = nullptr;
+  Affine followed_;
+  uint64_t enabled_as_ = 0;
 };

@@ -43,7 +43,6 @@ class Camera : public Component {
   float field_of_view = 60;
   /// The part of the screen that it fills, from 0 to 1. The rest is black.
   Rect viewport{0, 0, 1, 1};
-  Color background = Colors::kBlack;
 
   static Camera* main();
 
@@ -52,6 +51,12 @@ class Camera : public Component {
   Vec2 WorldToScreen(Vec2 world) const;
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 ScreenToViewport(Vec2 screen) const;
+  /// From the world to the square from -1 to 1, and the screen pixels that this square fills.
+  Affine ToView() const;
+  Rect PixelBox() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// Base of what is drawn in the world: by rising `sorting_order`, then in the order of creation. One that stands under
@@ -62,6 +67,15 @@ class Renderer : public Component {
   Material material;
 
   virtual void Draw(Batch& batch) const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class WorldDrawing;
+
+  static inline uint64_t made_so_far_ = 0;
+  uint64_t birth_ = made_so_far_++;
 };
 
 class SpriteRenderer : public Renderer {
@@ -90,9 +104,19 @@ class TrailRenderer : public Renderer {
   float start_width = 0.03f, end_width = 0;
   Color start_color, end_color{1, 1, 1, 0};
 
-  void Clear();
+  void Clear() { points_.clear(); }
 
+  void LateUpdate() override;
   void Draw(Batch& batch) const override;
+
+ private:
+  struct Point {
+    Vec2 position;
+    double born;
+  };
+
+  /// The oldest first.
+  std::vector<Point> points_;
 };
 
 /// The global light tints every lit material, by `intensity` of the way from white to its colour. Any other light
@@ -105,5 +129,12 @@ class Light2D : public Renderer {
   const Sprite* cookie = nullptr;
   float radius = 0.2f;
 
+  /// What lit materials are multiplied by.
+  static Color ambient();
+
+  void OnEnable() override;
   void Draw(Batch& batch) const override;
+
+ private:
+  static inline Ref<Light2D> global_;
 };

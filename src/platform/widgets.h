@@ -9,6 +9,7 @@
 #include "platform/ui_layout.h"
 
 class Batch;
+class TextLayout;
 
 /// Base of the widgets that draw. Each needs a `RectTransform` on its node, and adds one at creation when there is
 /// none. Setting a value that a widget already has costs nothing.
@@ -18,17 +19,26 @@ class Graphic : public Component {
   /// Presses stop here, and go to the nearest pointer handler on this node or above it.
   bool raycast_target = false;
 
-  Color color() const;
-  void SetColor(Color color);
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
 
   /// A second alpha, multiplied with the colour's.
-  float fade_alpha() const;
+  float fade_alpha() const { return fade_alpha_; }
   /// Moves it steadily, in place of a fade that is running; at once for a duration of 0.
   void CrossFadeAlpha(float alpha, float duration, bool real_time);
 
   /// Asked only about points within the box, in the node's own space.
   virtual bool HitTest(Vec2 point) const { return true; }
-  virtual void Draw(Batch& batch) = 0;
+  /// `to_world` and `tint` carry what the control that it lies on does to it.
+  virtual void Draw(Batch& batch, const Affine& to_world, Color tint) = 0;
+
+  void OnEnable() override { RectTransform::Of(*node()).parts.graphic = this; }
+  void OnDisable() override { node()->rect()->parts.graphic = nullptr; }
+
+ private:
+  Color color_;
+  float fade_alpha_ = 1;
+  Tween fade_;
 };
 
 /// A custom shape for `Shader::RoundedRect`, in the node's own space.
@@ -56,17 +66,21 @@ class Image : public Graphic {
   /// Without a sprite it is a box of plain colour. Pictures switch this off, and then show nothing.
   bool solid_when_empty = true;
 
-  const Sprite* sprite() const;
-  void SetSprite(const Sprite* sprite);
+  const Sprite* sprite() const { return sprite_; }
+  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
   /// Clamped to 0 to 1.
-  float fill() const;
-  void SetFill(float fill);
+  float fill() const { return fill_; }
+  void SetFill(float fill) { fill_ = Mathf::Clamp01(fill); }
   /// Gives the box the sprite's own size.
   void SetNativeSize();
 
   /// A subclass that fills the mesh and returns true is drawn from it.
   virtual bool PopulateMesh(UiMesh& mesh) const { return false; }
-  void Draw(Batch& batch) override;
+  void Draw(Batch& batch, const Affine& to_world, Color tint) override;
+
+ private:
+  const Sprite* sprite_ = nullptr;
+  float fill_ = 1;
 };
 
 /// Rich text is UTF-8 with <color=name or #rrggbb[aa]>, <size=n>, <b> and <i>, each closed by its end tag. An unclosed
@@ -95,6 +109,9 @@ class Text : public Graphic {
   };
   enum class Style { Normal, Bold, Italic };
 
+  Text();
+  ~Text() override;
+
   /// These are set in the recipe.
   Overflow overflow = Overflow::Shrink;
   bool wrap = true;
@@ -105,24 +122,51 @@ class Text : public Graphic {
   /// A font resource that goes before the usual ones, such as "Etc/NanumGothicBold".
   std::string font;
 
-  const std::string& text() const;
+  const std::string& text() const { return text_; }
   void SetText(std::string_view text);
   /// In interface pixels.
-  float font_size() const;
+  float font_size() const { return font_size_; }
   void SetFontSize(float size);
-  Align alignment() const;
-  void SetAlignment(Align alignment);
+  Align alignment() const { return alignment_; }
+  void SetAlignment(Align alignment) { alignment_ = alignment; }
   void SetStyle(Style style);
 
   /// Without wrapping; and when wrapped to the box's present width.
   float preferred_width() const;
   float preferred_height() const;
+  /// When wrapped to `width`.
+  Vec2 Measure(float width) const;
+  /// Fits it to its box as drawing would, which reports a text that is too large.
+  void Fit() const;
 
   /// Types `text` character by character.
   Tween Type(std::string text, float duration);
 
-  void Draw(Batch& batch) override;
+  void Draw(Batch& batch, const Affine& to_world, Color tint) override;
+
+ private:
+  void Changed();
+  TextLayout& Shaped() const;
+
+  std::string text_;
+  float font_size_ = 22;
+  Align alignment_ = Align::UpperLeft;
+  Style style_ = Style::Normal;
+  /// Worked out when first needed after a change.
+  mutable std::unique_ptr<TextLayout> layout_;
+  mutable bool is_shaped_ = false;
+  mutable Vec2 fitted_to_{-1, -1};
 };
+
+namespace Widgets {
+
+/// Lays out every box and fits every active text, as drawing a picture would.
+void Refresh();
+
+/// How often a text was shaped or fitted, or a box laid out, since launch.
+inline uint64_t work_done = 0;
+
+}  // namespace Widgets
 
 /// Labels for debugging, drawn over everything and described anew for every picture.
 namespace Gui {

@@ -73,7 +73,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"back", [](Call& call) { call.driver.Back(); }},
     {"type", [](Call& call) { call.driver.Type(call.rest); }},
     {"enter", Enter},
-    {"ui", [](Call& call) { call.answer.Set("widgets", Driver::Widgets(call.rest)); }},
+    {"ui", [](Call& call) { call.answer.Set("widgets", Driver::WidgetList(call.rest)); }},
     {"text", [](Call& call) { call.answer.Set("text", Driver::TextOf(call.rest)); }},
     {"shot", [](Call& call) { Driver::Shot(call.rest); }},
     {"record", [](Call& call) { call.answer.Set("record", Driver::Record()); }},

@@ -177,7 +177,7 @@ std::string Driver::TextOf(const std::string& path) {
   return text->text();
 }
 
-Json Driver::Widgets(const std::string& path) {
+Json Driver::WidgetList(const std::string& path) {
   Widgets::Refresh();
   Json widgets = Json::Array();
   ListWidgets(path.empty() ? Scene::world() : Require(path), widgets);

@@ -51,7 +51,7 @@ class Driver {
   static Node* Find(const std::string& path);
   /// Of the first match, or of the first text under it.
   static std::string TextOf(const std::string& path);
-  static Json Widgets(const std::string& path);
+  static Json WidgetList(const std::string& path);
   static void Shot(const std::string& file);
   static Json Record();
   static Json Fight();

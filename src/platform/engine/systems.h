@@ -1,15 +1,28 @@
 #pragma once
 
 #include <exception>
+#include <optional>
+
+#include "platform/math.h"
 
 class Batch;
 class Node;
 
 /// How the frame and the tree reach the engine's other folders. `Reset` forgets what outlives the nodes.
 
+namespace AudioSystem {
+/// Without a device the game stays silent.
+void Open();
+/// Holds the music while the game is in the background.
+void Suspend(bool suspended);
+void Close();
+}  // namespace AudioSystem
+
 namespace InputSystem {
 /// Takes this frame's events off the queue.
 void BeginFrame();
+/// Where the caret is while an entry field has the focus.
+std::optional<Rect> text_entry();
 void Reset();
 }  // namespace InputSystem
 
@@ -35,6 +48,8 @@ void DispatchInput();
 void Layout();
 /// Lays out and draws every canvas.
 void Draw(Batch& batch);
+/// The size that a node needs may have changed.
+void OnContentChanged(Node& node);
 /// A node with a box was shown, hidden, added, removed or reordered below `parent`.
 void OnChildrenChanged(Node& parent);
 /// A node with a box has moved from one parent to another, with its local position unchanged so far.

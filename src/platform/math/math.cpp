@@ -7,13 +7,6 @@ Vec2 Affine::InversePoint(Vec2 p) const {
   return Vec2{d.x * y_axis.y - d.y * y_axis.x, d.y * x_axis.x - d.x * x_axis.y} / determinant;
 }
 
-Rect Affine::Bounds(Rect box) const {
-  const Vec2 across = x_axis * box.width, up = y_axis * box.height;
-  const Vec2 size{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
-  const Vec2 corner = Point(box.center()) - size / 2;
-  return {corner.x, corner.y, size.x, size.y};
-}
-
 namespace Mathf {
 
 Vec2 Rotate(Vec2 v, float degrees) {

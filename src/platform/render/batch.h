@@ -2,20 +2,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/sprite.h"
 
 struct UiMesh;
 
-/// A picture on the graphics card that the engine paints itself: the glyph pages.
-namespace Textures {
-/// Starts out clear and lives for the whole run. Usable before there is a drawing context.
-Texture* Create(int width, int height);
-/// Premultiplied RGBA, top row first. Texture coordinates run from (0, 0) at the top left.
-void Write(Texture* texture, int x, int y, int width, int height, const uint8_t* rgba);
-}  // namespace Textures
-
-/// Gathers quads, in the world units of the camera being drawn, into as few draw calls as their textures allow.
+/// Gathers quads, in the world units of the view being drawn, into as few draw calls as their textures allow.
 class Batch {
  public:
   struct Corner {
@@ -23,14 +16,69 @@ class Batch {
     Color color;
   };
 
-  /// Corners go round from the bottom left: bottom left, top left, top right, bottom right. Without a texture the quad
-  /// is plain colour, which never costs a draw call.
+  /// Starts on a view, given by the map from its world to the square from -1 to 1, and its box of screen pixels.
+  void Begin(const Affine& to_view, Rect viewport, Color light);
+  /// Draws what was gathered, and returns the number of draw calls.
+  int End();
+
+  /// What can be seen, in world units.
+  Rect visible() const { return clip_.value_or(view_); }
+  /// In world units; none for the whole view.
+  void SetClip(std::optional<Rect> clip);
+  std::optional<Rect> clip() const { return clip_; }
+
+  /// Promises that the quads up to the next call share a texture and stay within `bounds`. They may then join an
+  /// earlier draw call, if nothing drawn since lies under them. Use it for all of a view or not at all.
+  void Group(Rect bounds);
+
+  /// Corners go round: bottom left, top left, top right, bottom right. Without a texture the quad is plain colour.
   void Quad(Texture* texture, const Corner (&corners)[4], const Material& material);
-  /// A whole sprite stretched over `box` of the space `to_world`.
+  /// The part of a texture between two corners, stretched over `box` of the space `to_world`.
+  void Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
+           const Material& material);
+  /// A whole sprite, unless it is out of sight.
   void Picture(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material);
   /// A custom mesh for `Shader::RoundedRect`.
   void Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha);
 
-  /// In world units; none for the whole view.
-  void SetClip(std::optional<Rect> clip);
+ private:
+  enum class Program { Plain, Effects, RoundedRect };
+
+  struct Vertex {
+    Vec2 position, uv;
+    /// Premultiplied.
+    uint32_t color;
+    uint32_t add;
+    /// Hue shift, dissolve and spirit.
+    uint32_t effects;
+  };
+  /// Goes with each vertex of a rounded rectangle: the point from the middle and half the size; then the corner
+  /// radius, the border's width (negative for a filled shape) and the blur.
+  struct Shape {
+    Vec4 place, style;
+  };
+  /// One draw call.
+  struct Run {
+    Texture* texture;
+    Program program;
+    std::optional<Rect> clip;
+    std::vector<Vertex> vertices;
+    std::vector<Shape> shapes;
+    std::vector<Rect> covered;
+  };
+
+  Run& RunFor(Texture* texture, Program program);
+  Run& FindRun(Texture* texture, Program program);
+  Vertex* Append(Run& run, const Material& material);
+  uint32_t Shade(Color color, const Material& material) const;
+  void Draw(const Run& run) const;
+
+  /// Only the first `run_count_` are in use; the others keep their memory for the next picture.
+  std::vector<Run> runs_;
+  size_t run_count_ = 0;
+  Run* current_ = nullptr;
+  std::optional<Rect> group_, clip_;
+  Affine to_view_;
+  Rect view_, viewport_;
+  Color light_;
 };

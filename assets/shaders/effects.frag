@@ -1,0 +1,42 @@
+#version 300 es
+// The hue shift of bosses, the burning away of the dead, and the look of spirits.
+precision highp float;
+
+uniform sampler2D page;
+
+in vec2 uv;
+in vec4 color;
+flat in vec3 add;
+flat in vec3 effects;  // hue shift in turns, dissolve amount, spirit
+out vec4 pixel;
+
+float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453); }
+
+float Noise(vec2 point) {
+  vec2 cell = floor(point);
+  vec2 t = smoothstep(0.0, 1.0, fract(point));
+  return mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), t.x), mix(Hash(cell + vec2(0, 1)), Hash(cell + 1.0), t.x), t.y);
+}
+
+// Turns the colour about the grey axis.
+vec3 ShiftHue(vec3 rgb, float angle) {
+  const vec3 grey = vec3(0.57735);
+  return mix(grey * dot(grey, rgb), rgb, cos(angle)) + cross(grey, rgb) * sin(angle);
+}
+
+void main() {
+  vec4 texel = texture(page, uv, -0.5);
+  vec3 rgb = ShiftHue(texel.rgb / max(texel.a, 0.001), effects.x * 6.28318);
+
+  float brightness = dot(rgb, vec3(0.3, 0.55, 0.15));
+  vec3 ghost = mix(vec3(0.1, 0.24, 0.45), vec3(0.72, 1.0, 1.0), smoothstep(0.1, 0.8, brightness));
+  rgb = mix(rgb, ghost, effects.z * 0.85) + add;
+  float alpha = texel.a * (1.0 - 0.14 * effects.z);
+
+  if (effects.y > 0.0) {
+    float left = Noise(uv * vec2(textureSize(page, 0)) / 14.0) - effects.y * 1.1 + 0.1;
+    rgb = mix(vec3(1.0, 0.75, 0.3), rgb, smoothstep(0.06, 0.14, left));
+    alpha *= smoothstep(0.0, 0.04, left);
+  }
+  pixel = vec4(clamp(rgb, 0.0, 1.0), 1.0) * alpha * color;
+}

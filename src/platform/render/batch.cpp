@@ -1,0 +1,142 @@
+#include "platform/render/batch.h"
+
+#include <span>
+
+#include "platform/render/texture.h"
+#include "platform/widgets.h"
+
+namespace {
+
+/// Every page of an atlas has a white block in this corner.
+constexpr Vec2 kWhiteSpot{0, 0};
+
+uint32_t Pack(Color color) {
+  const auto byte = [](float channel) { return static_cast<uint32_t>(Mathf::Clamp01(channel) * 255 + 0.5f); };
+  return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24;
+}
+
+bool HasEffects(const Material& material) {
+  return material.hue_shift != 0 || material.shader == Shader::Dissolve || material.shader == Shader::Spirit;
+}
+
+bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !texture.repeats; }
+
+}  // namespace
+
+void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
+  to_view_ = to_view;
+  viewport_ = viewport;
+  light_ = light;
+  const Vec2 origin = to_view.InversePoint({0, 0});
+  view_ = Affine{to_view.InversePoint({1, 0}) - origin, to_view.InversePoint({0, 1}) - origin, origin}.Bounds({-1, -1, 2, 2});
+  run_count_ = 0;
+  current_ = nullptr;
+  group_ = clip_ = std::nullopt;
+}
+
+void Batch::SetClip(std::optional<Rect> clip) {
+  clip_ = clip;
+  current_ = nullptr;
+}
+
+void Batch::Group(Rect bounds) {
+  group_ = bounds;
+  current_ = nullptr;
+}
+
+Batch::Run& Batch::FindRun(Texture* texture, Program program) {
+  for (size_t i = run_count_; i-- > 0;) {
+    Run& run = runs_[i];
+    const bool has_texture = run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
+    if (has_texture && run.program == program && run.clip == clip_) return run;
+    const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
+    if (!group_ || std::any_of(run.covered.begin(), run.covered.end(), lies_under)) break;
+  }
+  Run& run = ++run_count_ > runs_.size() ? runs_.emplace_back() : runs_[run_count_ - 1];
+  run.texture = texture;
+  run.program = program;
+  run.clip = clip_;
+  run.vertices.clear();
+  run.shapes.clear();
+  run.covered.clear();
+  return run;
+}
+
+Batch::Run& Batch::RunFor(Texture* texture, Program program) {
+  if (!current_ || current_->texture != texture || current_->program != program) {
+    current_ = &FindRun(texture ? texture : Textures::White(), program);
+    if (group_) current_->covered.push_back(*group_);
+  }
+  return *current_;
+}
+
+uint32_t Batch::Shade(Color color, const Material& material) const {
+  if (material.shader == Shader::Lit || material.shader == Shader::Dissolve) color = color * light_;
+  const float alpha = Mathf::Clamp01(color.a);
+  // With premultiplied blending, colour without coverage is added to what lies behind.
+  return Pack((color * alpha).WithAlpha(material.shader == Shader::Additive ? 0 : alpha));
+}
+
+Batch::Vertex* Batch::Append(Run& run, const Material& material) {
+  Vertex blank{.add = material.add == Colors::kBlack ? 0 : Pack(material.add)};
+  if (run.program == Program::Effects) {
+    const float turn = material.hue_shift / 360;
+    blank.effects = Pack({turn - std::floor(turn), material.dissolve_amount, material.shader == Shader::Spirit ? 1.0f : 0, 0});
+  }
+  for (int i = 0; i < 4; ++i) run.vertices.push_back(blank);
+  return &run.vertices.back() - 3;
+}
+
+void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& material) {
+  Vertex* vertex = Append(RunFor(texture, HasEffects(material) ? Program::Effects : Program::Plain), material);
+  for (const Corner& corner : corners) {
+    vertex->position = corner.position;
+    vertex->uv = texture ? corner.uv : kWhiteSpot;
+    vertex++->color = Shade(corner.color, material);
+  }
+}
+
+void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
+                const Material& material) {
+  Vertex* vertices = Append(RunFor(texture, HasEffects(material) ? Program::Effects : Program::Plain), material);
+  const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width, up = to_world.y_axis * box.height;
+  if (!texture) uv_min = uv_max = kWhiteSpot;
+  const Vec2 positions[] = {corner, corner + up, corner + up + across, corner + across};
+  const Vec2 uvs[] = {uv_min, {uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}};
+  const uint32_t shade = Shade(color, material);
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = positions[i];
+    vertices[i].uv = uvs[i];
+    vertices[i].color = shade;
+  }
+}
+
+void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {
+  const Rect bounds = to_world.Bounds(box);
+  if (color.a <= 0 || !bounds.Overlaps(visible())) return;
+  if (group_) Group(bounds);
+  const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
+  Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material);
+}
+
+void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha) {
+  const Material material{Shader::Unlit};
+  for (size_t first = 0; first + 4 <= mesh.vertices.size(); first += 4) {
+    Run& run = RunFor(sprite ? sprite->texture : nullptr, Program::RoundedRect);
+    Vertex* vertex = Append(run, material);
+    const Vec2 quad_size = mesh.vertices[first + 2].position.xy() - mesh.vertices[first].position.xy();
+    const Vec2 quad_middle = mesh.vertices[first].position.xy() + quad_size / 2;
+    for (const UiMesh::Vertex& source : std::span(mesh.vertices).subspan(first, 4)) {
+      const bool is_border = source.uv3.x > 0, is_shadow = source.uv3.y > 0;
+      const Vec2 uv{source.uv0.x, source.uv0.y}, size{source.uv1.x, source.uv1.y};
+      const Vec2 point = is_shadow ? source.position.xy() - quad_middle : (uv - Vec2{0.5f, 0.5f}) * size;
+      const Vec2 half = is_shadow ? quad_size / 2 : size / 2;
+      const bool is_textured = sprite && !is_shadow && (!is_border || source.position.z > 0);
+      vertex->position = to_world.Point(source.position.xy());
+      vertex->uv = is_textured ? sprite->uv_min + (sprite->uv_max - sprite->uv_min) * uv : kWhiteSpot;
+      vertex++->color = Shade(source.color.WithAlpha(source.color.a * alpha), material);
+      run.shapes.push_back({{point.x, point.y, half.x, half.y},
+                            {source.uv2.x, is_border ? source.uv2.y : -1, is_shadow ? source.position.z : 0, 0}});
+    }
+  }
+}

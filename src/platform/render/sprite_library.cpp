@@ -1,0 +1,93 @@
+#include "platform/render/sprite_library.h"
+
+#include <malloc.h>
+
+#include <map>
+
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "platform/utf8.h"
+
+namespace {
+
+/// Pictures are baked larger than a 720p screen shows them, so that 1080p is sharp.
+constexpr float kBakeScale = 1.5f;
+constexpr size_t kIndexColumns = 13;
+
+using Library = std::map<std::string, Sprite, std::less<>>;
+
+Library ReadIndex() {
+  Library sprites;
+  std::map<std::string, Vec2> page_sizes;
+  const auto index = Assets::ReadText("sprites.tsv");
+  if (!index) Debug::LogError("There are no baked sprites in " + Assets::Root());
+  for (const std::string& line : Utf8::Split(index.value_or(""), '\n')) {
+    const std::vector<std::string> cells = Utf8::Split(line, '\t');
+    if (cells.size() != kIndexColumns) continue;
+    const auto number = [&cells](int column) { return ParseFloat(cells[column]).value_or(0); };
+    const auto [page, is_new] = page_sizes.try_emplace(cells[1]);
+    if (is_new) {
+      const Textures::Bitmap header = Textures::ReadSize(cells[1]);
+      page->second = {1.0f / static_cast<float>(std::max(header.width, 1)), 1.0f / static_cast<float>(std::max(header.height, 1))};
+    }
+    const Rect box{number(2), number(3), number(4), number(5)};
+    sprites[cells[0]] = {
+        .name = cells[0].substr(cells[0].rfind('/') + 1),
+        .path = cells[0],
+        .size = box.size() / (kBakeScale * kPixelsPerUnit),
+        .pivot = {number(6), number(7)},
+        .border = {number(8) / kBakeScale, number(9) / kBakeScale, number(10) / kBakeScale, number(11) / kBakeScale},
+        .texture = Textures::ForFile(cells[1], number(12) != 0),
+        .uv_min = Vec2{box.x, box.y + box.height} * page->second,
+        .uv_max = Vec2{box.x + box.width, box.y} * page->second,
+    };
+  }
+  return sprites;
+}
+
+const Library& library() {
+  static const Library sprites = ReadIndex();
+  return sprites;
+}
+
+}  // namespace
+
+const Sprite* Resources::LoadSprite(std::string_view path) {
+  const auto found = library().find(path);
+  return found == library().end() ? nullptr : &found->second;
+}
+
+std::vector<const Sprite*> Resources::LoadSprites(std::string_view folder) {
+  std::vector<const Sprite*> sprites;
+  for (const auto& [path, sprite] : library()) {
+    if (path.starts_with(folder) && path.rfind('/') == folder.size()) sprites.push_back(&sprite);
+  }
+  return sprites;
+}
+
+std::optional<Material> Resources::LoadMaterial(std::string_view name) {
+  if (name == "MaterialRoundedRect") return Material{Shader::RoundedRect};
+  return {};
+}
+
+void Resources::UnloadUnused() {
+  Textures::DropOlderThan(Screen::pictures_drawn());
+  malloc_trim(0);
+}
+
+Textures::Bitmap CutOutSprite(std::string_view path) {
+  const Sprite* sprite = Resources::LoadSprite(path);
+  if (!sprite) return {};
+  const Textures::Bitmap page = Textures::Decode(sprite->texture->file);
+  const auto pixel = [](float uv, int size) { return static_cast<int>(std::lround(uv * static_cast<float>(size))); };
+  const int left = pixel(sprite->uv_min.x, page.width), top = pixel(sprite->uv_max.y, page.height);
+  Textures::Bitmap cut{pixel(sprite->uv_max.x, page.width) - left, pixel(sprite->uv_min.y, page.height) - top};
+  for (int y = top; y < top + cut.height; ++y) {
+    const auto row = page.rgba.begin() + (y * page.width + left) * 4;
+    cut.rgba.insert(cut.rgba.end(), row, row + cut.width * 4);
+  }
+  return cut;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// A picture on the graphics card. One with a file is read when it is first drawn, and dropped when it has not been
+/// drawn for a while; the others are single-channel pictures that the engine paints itself.
+struct Texture {
+  std::string file;
+  bool repeats = false;
+  unsigned gl_name = 0;
+  uint64_t last_picture = 0;
+};
+
+namespace Textures {
+
+/// Lives for the whole run.
+Texture* ForFile(const std::string& asset_path, bool repeats);
+/// Plain white.
+Texture* White();
+void Bind(Texture& texture);
+
+/// Makes `texture` a clear square of coverage values, which draw as white.
+void Clear(Texture& texture, int size);
+void Write(Texture& texture, int x, int y, int width, int height, const uint8_t* coverage);
+
+/// Frees those with a file that were last drawn before a picture.
+void DropOlderThan(uint64_t picture);
+
+struct Bitmap {
+  int width = 0, height = 0;
+  /// Straight alpha, top row first.
+  std::vector<uint8_t> rgba;
+};
+
+/// Both give a size of 0 for a file that cannot be read.
+Bitmap Decode(const std::string& asset_path);
+Bitmap ReadSize(const std::string& asset_path);
+
+}  // namespace Textures

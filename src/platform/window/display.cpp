@@ -1,0 +1,171 @@
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <png.h>
+
+#include <stdexcept>
+
+#include "platform/engine.h"
+#include "platform/engine/systems.h"
+#include "platform/render/batch.h"
+#include "platform/render/sprite_library.h"
+#include "platform/render/world_drawing.h"
+#include "platform/ui_layout.h"
+#include "platform/window/window.h"
+
+namespace {
+
+/// Pages that were not drawn for this many pictures are dropped, so that the biomes do not pile up.
+constexpr uint64_t kPicturesToKeepPages = 1800;
+
+Display::Options options;
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+/// The game's picture within the window's pixels, and those pixels themselves.
+Rect picture{0, 0, kCanvasSize.x, kCanvasSize.y};
+Vec2 drawable = kCanvasSize;
+float pixels_per_point = 1;
+uint64_t pictures = 0;
+int calls = 0;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+
+void FitPicture(int width, int height) {
+  drawable = {static_cast<float>(width), static_cast<float>(height)};
+  const Vec2 size = kCanvasSize * std::min(drawable.x / kCanvasSize.x, drawable.y / kCanvasSize.y);
+  picture = {std::floor((drawable.x - size.x) / 2), std::floor((drawable.y - size.y) / 2), std::round(size.x), std::round(size.y)};
+}
+
+void SetIcon() {
+  Textures::Bitmap icon = CutOutSprite("Title/icon");
+  if (icon.width == 0) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+void MakeWindow(bool headless) {
+  if (headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  // Without a display SDL falls back on drawing unseen, which is of no use to a player who did not ask for it.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    throw std::runtime_error("There is no display to open a window on");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window || !(context = SDL_GL_CreateContext(window))) Fail("OpenGL ES 3 is not available");
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+  GameWindow::Measure();
+}
+
+void Paint() {
+  static Batch batch;
+  if (!window) MakeWindow(true);
+  ++pictures;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  calls = WorldDrawing::Draw(batch, picture.min());
+  const Vec2 half_view = kCanvasSize / (2 * kPixelsPerUnit);
+  batch.Begin({{1 / half_view.x, 0}, {0, 1 / half_view.y}}, picture, Colors::kWhite);
+  UiSystem::Draw(batch);
+  calls += batch.End();
+  if (pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
+}
+
+}  // namespace
+
+namespace GameWindow {
+
+SDL_Window* handle() { return window; }
+
+void Measure() {
+  int width = 0, height = 0, points = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  SDL_GetWindowSize(window, &points, nullptr);
+  if (width <= 0 || height <= 0 || points <= 0) return;
+  pixels_per_point = static_cast<float>(width) / static_cast<float>(points);
+  FitPicture(width, height);
+}
+
+Vec2 ToScreen(Vec2 point) { return Vec2{point.x * pixels_per_point, drawable.y - point.y * pixels_per_point} - picture.min(); }
+Vec2 FromScreen(Vec2 pixel) { return Vec2{pixel.x + picture.x, drawable.y - pixel.y - picture.y} / pixels_per_point; }
+
+}  // namespace GameWindow
+
+namespace Display {
+
+void Open(const Options& wanted) {
+  options = wanted;
+  FitPicture(options.width, options.height);
+  if (options.headless) return;
+  MakeWindow(false);
+  SetIcon();
+  AudioSystem::Open();
+}
+
+void Close() {
+  AudioSystem::Close();
+  if (!window) return;
+  Textures::DropOlderThan(pictures + 1);
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(std::exchange(window, nullptr));
+  SDL_Quit();
+}
+
+void Draw() {
+  Paint();
+  SDL_GL_SwapWindow(window);
+  // An unseen picture is not swapped anywhere, and its work would otherwise pile up.
+  if (options.headless) glFinish();
+}
+
+void SetClipboard(const std::string& text) {
+  if (window) SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace Display
+
+namespace Screen {
+
+int width() { return static_cast<int>(picture.width); }
+int height() { return static_cast<int>(picture.height); }
+uint64_t pictures_drawn() { return pictures; }
+int draw_calls() { return calls; }
+
+Pixels Capture() {
+  Paint();
+  Pixels pixels{width(), height()};
+  std::vector<uint8_t> rgba(static_cast<size_t>(width()) * height() * 4);
+  glReadPixels(static_cast<int>(picture.x), static_cast<int>(picture.y), width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  pixels.rgb.resize(rgba.size() / 4 * 3);
+  uint8_t* target = pixels.rgb.data();
+  for (int y = height() - 1; y >= 0; --y) {
+    for (int x = 0; x < width(); ++x) target = std::copy_n(&rgba[(y * width() + x) * 4], 3, target);
+  }
+  return pixels;
+}
+
+bool SavePng(const Pixels& pixels, const std::string& file) {
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(pixels.width),
+                  .height = static_cast<png_uint_32>(pixels.height),
+                  .format = PNG_FORMAT_RGB};
+  return png_image_write_to_file(&image, file.c_str(), 0, pixels.rgb.data(), 0, nullptr);
+}
+
+}  // namespace Screen

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/math.h"
+
+struct SDL_Window;
+
+/// What the parts of the display share.
+namespace GameWindow {
+
+SDL_Window* handle();
+/// Fits the 16:9 picture into the window's present size.
+void Measure();
+/// From the window's own points, counted from the top left, to screen pixels; and back.
+Vec2 ToScreen(Vec2 point);
+Vec2 FromScreen(Vec2 pixel);
+
+}  // namespace GameWindow

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 struct Vec2 {
   float x = 0, y = 0;
@@ -83,7 +84,8 @@ struct Rect {
   /// Of no size when they do not overlap.
   constexpr Rect Intersection(Rect b) const {
     const Vec2 low{std::max(x, b.x), std::max(y, b.y)};
-    return {low.x, low.y, std::max(0.0f, std::min(max().x, b.max().x) - low.x), std::max(0.0f, std::min(max().y, b.max().y) - low.y)};
+    return {low.x, low.y, std::max(0.0f, std::min(max().x, b.max().x) - low.x),
+            std::max(0.0f, std::min(max().y, b.max().y) - low.y)};
   }
   constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   bool operator==(const Rect&) const = default;

@@ -36,11 +36,15 @@ void RegisterStageTemplates();
 void BuildStageWindows(Ui windows);
 
 // shop/
+/// Dresses and wires "btn_ads", which the main screen has placed: 68 x 68, with nothing on it yet.
+void BuildAdsButton(Ui button);
 /// The shop, the passes and the ad offers.
 void BuildShopWindows(Ui windows);
 
 // rewards/
 void RegisterRewardTemplates();
+/// Fills the place under the profile on the main screen, 290 x 84.
+void BuildGuideQuest(Ui box);
 /// Quests, attendance, mailbox and online reward.
 void BuildRewardWindows(Ui windows);
 

@@ -17,3 +17,5 @@
 [[gnu::weak]] void RegisterRewardTemplates() {}
 [[gnu::weak]] void BuildRewardWindows(Ui) {}
 [[gnu::weak]] void BuildSocialWindows(Ui) {}
+[[gnu::weak]] void BuildGuideQuest(Ui) {}
+[[gnu::weak]] void BuildAdsButton(Ui) {}

@@ -119,6 +119,8 @@ class Text : public Graphic {
   float line_spacing = 1;
   /// An ink line round the letters, in proportion to their size; clear for none.
   Color outline = Color::Hex(0x2a1f33);
+  /// A black copy drawn behind it, this far off; zero for none.
+  Vec2 shadow;
   /// A font resource that goes before the usual ones, such as "Etc/NanumGothicBold".
   std::string font;
 

@@ -70,20 +70,29 @@ void Text::Fit() const {
     if (overflow != Overflow::Shrink || size - 1 < min_font_size) break;
   }
   if (overflow == Overflow::Ellipsis) layout.CutTo(room);
-  if (overflow == Overflow::Shrink && !fits) Problems::Report("Text does not fit " + Whereabouts(*node(), 5) + ": " + text_);
+  if (overflow == Overflow::Shrink && !fits)
+    Problems::Report("Text does not fit " + Whereabouts(*node(), 5) + ": " + text_);
 }
 
 Tween Text::Type(std::string text, float duration) {
   const auto length = static_cast<float>(RichText::ShownLength(text));
-  return Tweens::Custom(this, duration, [this, text, length]() -> Tweens::Apply {
-           return [this, text, length](float t) { SetText(RichText::Prefix(text, static_cast<int>(length * t))); };
-         })
+  return Tweens::Custom(this, duration,
+                        [this, text, length]() -> Tweens::Apply {
+                          return [this, text, length](float t) {
+                            SetText(RichText::Prefix(text, static_cast<int>(length * t)));
+                          };
+                        })
       .SetEase(Ease::Linear);
 }
 
 void Text::Draw(Batch& batch, const Affine& to_world, Color tint) {
   if (text_.empty() || color().a * fade_alpha() <= 0) return;
   Fit();
-  layout_->Draw(batch, to_world, node()->rect()->box(), alignment_,
-                {color(), outline, static_cast<float>(Screen::height()) / kCanvasSize.y, tint.WithAlpha(tint.a * fade_alpha())});
+  const auto draw = [&](const Affine& place, Color shade) {
+    layout_->Draw(batch, place, node()->rect()->box(), alignment_,
+                  {color(), outline, static_cast<float>(Screen::height()) / kCanvasSize.y,
+                   shade.WithAlpha(shade.a * fade_alpha())});
+  };
+  if (shadow != Vec2{}) draw(to_world * Affine{.origin = shadow}, Colors::kBlack.WithAlpha(0.5f));
+  draw(to_world, tint);
 }

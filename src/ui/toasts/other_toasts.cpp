@@ -67,7 +67,8 @@ void RisingLines::Show(const std::string& text) {
 }
 
 Routine RisingLines::Co_Show(std::string text) {
-  co_await Wait{0.5f * static_cast<float>(running_++)};
+  const int ahead = running_++;
+  co_await Wait{0.5f * static_cast<float>(ahead)};
   const Ref<Image> row = rows_[std::exchange(next_, (next_ + 1) % rows_.size())];
   const Ref<Text> label = row->node()->GetInChildren<Text>();
   row->node()->SetActive(true);

@@ -87,6 +87,10 @@ struct Rect {
     return {low.x, low.y, std::max(0.0f, std::min(max().x, b.max().x) - low.x),
             std::max(0.0f, std::min(max().y, b.max().y) - low.y)};
   }
+  /// The part given in fractions of this box.
+  constexpr Rect Part(Rect part) const {
+    return {x + part.x * width, y + part.y * height, part.width * width, part.height * height};
+  }
   constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   bool operator==(const Rect&) const = default;
 };

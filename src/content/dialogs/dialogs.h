@@ -16,5 +16,5 @@ void RegisterFlavour();
 void RegisterFloatings();
 
 void BuildScreenSaver(Node& scene);
-/// The line of news and tips on the main screen; `box` is 340 px wide.
+/// The line of news and tips on the main screen; `box` is 370 px wide.
 void BuildTicker(Ui box);

@@ -72,6 +72,8 @@ void RegisterDialogs() {
   RegisterPrompts();
   RegisterPopups();
   RegisterToasts();
+  RegisterFlavour();
+  RegisterFloatings();
 }
 
 void BuildInterface(Node& scene, const std::function<void(Ui)>& fill) {
@@ -88,4 +90,5 @@ void BuildInterface(Node& scene, const std::function<void(Ui)>& fill) {
   Ui::OnCanvas(scene.AddChild("Canvas"), Layer::kDialogs).Add<IamCanvas>();
   BuildSparks(scene, manager);
   BuildLoading(scene);
+  BuildScreenSaver(scene);
 }

@@ -25,8 +25,6 @@ struct Brush {
   }
 };
 
-Rect Within(Rect box, Rect fractions) { return Affine{{box.width, 0}, {0, box.height}, box.min()}.Bounds(fractions); }
-
 Rect FilledPart(FillFrom from, float fill) {
   switch (from) {
     case FillFrom::Right: return {1 - fill, 0, fill, 1};
@@ -119,11 +117,11 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   if (is_radial && fill_ < 1) {
     PaintRadial(brush, box, fill_, fill_from == FillFrom::Clockwise ? -360 : 360);
   } else if (brush.sprite && brush.sprite->border != Vec4{}) {
-    PaintSliced(brush, Within(box, part));
+    PaintSliced(brush, box.Part(part));
   } else if (brush.sprite && brush.sprite->texture->repeats) {
     const Vec2 tile = brush.sprite->pixel_size();
-    brush.Paint(Within({0, 0, box.width / tile.x, box.height / tile.y}, part), Within(box, part));
+    brush.Paint(Rect{0, 0, box.width / tile.x, box.height / tile.y}.Part(part), box.Part(part));
   } else {
-    brush.Paint(part, Within(box, part));
+    brush.Paint(part, box.Part(part));
   }
 }

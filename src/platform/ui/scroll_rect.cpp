@@ -59,6 +59,7 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollRect::LateUpdate() {
+  UiSystem::Layout();
   const Vec2 step = std::exchange(dragged_, {});
   if (dragging_ || step != Vec2{}) {
     velocity_ = Mathf::Lerp(velocity_, step, 0.4f);

@@ -35,7 +35,7 @@ class MainScenePanel : public UIScene {
   Ref<Image> fill_timer;
   Ref<Text> txt_timer;
   /// While it is on, a won normal stage is played again.
-  Ref<Toggle> tg_repeat;
+  Ref<::Toggle> tg_repeat;
   Ref<Node> go_progress;
   Ref<Image> fill_progress;
   Ref<Text> txt_progress;

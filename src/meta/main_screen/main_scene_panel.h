@@ -23,7 +23,7 @@ class MainScenePanel : public UIScene {
   /// The stored setting of the repeat toggle.
   static constexpr const char* Key_Repeat = "repeat";
   /// Seconds between two taps that count.
-  static constexpr float TapInterval = 0.15f;
+  static constexpr double TapInterval = 0.15;
 
   Ref<Text> txt_gem, txt_soul, txt_gold;
   Ref<Image> img_profile;

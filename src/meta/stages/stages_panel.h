@@ -31,6 +31,8 @@ class StagesPanel : public UIWindow {
   Ref<Text> txt_desc;
   Ref<Node> tr_reward, go_reward;
   std::vector<Ref<ItemSlot>> rewardSlots;
+  /// Tells the scene which mode and level to picture.
+  Event<StageMode, int> on_chosen;
 
   void Init() override;
   void Show() override;

@@ -54,7 +54,7 @@ class StagesPanel : public UIWindow {
 
  private:
   int& ChosenLevel() { return stageCur[static_cast<size_t>(mode)]; }
-  void Enter(int level);
+  void Enter(int level, Action refund = {});
   Routine Co_ShowCharges();
 
   RoutineHandle refresher_;

@@ -1,0 +1,9 @@
+// STAND-IN
+#pragma once
+
+#include "platform/node.h"
+
+class Goddess : public Component {
+ public:
+  void Init() {}
+};

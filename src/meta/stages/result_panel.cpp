@@ -1,0 +1,70 @@
+#include "meta/stages/result_panel.h"
+
+#include <algorithm>
+
+#include "battle/stage/stage.h"
+#include "foundation/string_ex.h"
+#include "foundation/wait_ex.h"
+#include "game/device/sfx.h"
+#include "game/player/user.h"
+#include "ui/widgets/item_slot.h"
+#include "ui/windows/um.h"
+
+namespace {
+
+constexpr int kCountdownSteps = 80;
+constexpr float kCountdownStep = 0.1f;
+
+const char* HeadlineOf(StageMode mode, bool is_win) {
+  if (mode == StageMode::pvp) return is_win ? "Win" : "Lose";
+  return is_win ? "Success" : "Failed...";
+}
+
+}  // namespace
+
+void ResultPanel::Awake() {
+  UIWindow::Awake();
+  rewardSlots = tr_reward->GetAllInChildren<ItemSlot>();
+}
+
+void ResultPanel::Show(StageMode finished_mode, int slotCount, bool isWin, int current_level, const std::string& desc) {
+  UIWindow::Show();
+  // It comes unasked, so it stays behind whatever the player has open, for the back key too.
+  std::ranges::stable_partition(UM::inst()->showings, [this](const UIWindow* window) { return window == this; });
+
+  mode = finished_mode;
+  level = current_level;
+  txt_reward->SetActive(slotCount > 0);
+  for (int i = 0; i < std::ssize(rewardSlots); ++i) rewardSlots[i]->SetActive(i < slotCount);
+  txt_desc->SetText(desc);
+  txt_result->SetText(StringEx::L(HeadlineOf(mode, isWin)));
+  OfferAnotherRun(isWin);
+  SFX::Play(isWin ? "loot" : "failed");
+  countdown_.Stop();
+  countdown_ = StartRoutine(Co_AutoHide());
+}
+
+void ResultPanel::OfferAnotherRun(bool is_win) {
+  // The normal stage has already begun again by itself, so a ticket would buy nothing.
+  const bool is_offered = mode != StageMode::Normal;
+  const bool has_advanced = is_win && !Stage::modeSheet.at(mode).no_level_choice;
+  go_ticket->SetActive(is_offered);
+  btn_retry->node()->SetActive(is_offered && !has_advanced);
+  btn_next->node()->SetActive(is_offered && has_advanced);
+}
+
+Routine ResultPanel::Co_AutoHide() {
+  for (int steps = kCountdownSteps; steps > 0; --steps) {
+    autoHideTimer = static_cast<float>(steps) * kCountdownStep;
+    txt_autoHide->SetText(StringEx::LF("Hide in {0:f1}", autoHideTimer));
+    co_await WaitEx::GetWait(kCountdownStep);
+  }
+  autoHideTimer = 0;
+  Hide();
+}
+
+void ResultPanel::Btn_Retry() {
+  if (!User::data()->UseTicket(mode, 1)) return;
+  Hide();
+  Stage::inst()->Enter(mode, level, [] { User::AddResource(Resource::kTicket, 1); });
+}

@@ -7,6 +7,9 @@
 /// The player's hero. He runs right by himself and trades blows with whatever he touches.
 class Hero : public HeroParent {
  public:
+  /// The shop item with which he regenerates by himself.
+  static constexpr const char* kAutoRegenItem = "iab_regen";
+
   /// Null outside the main scene.
   static Ref<Hero> inst() { return instance_; }
 

@@ -53,6 +53,8 @@ class HeroParent : public Unit {
   void Refresh();
   /// All his stats in one number.
   BigNumber GetPower() const;
+  /// The design that he wears in a slot, or the first one in place of a design that the tables lack.
+  const Sprite* WornSprite(EquipType slot) const;
 
   /// A method or an element replaces the one he has; enhancements add up.
   void AddSpellBoon(std::shared_ptr<SpellBoonData> boon);

@@ -62,6 +62,9 @@ class Unit : public Component {
   Vec2 position() const { return node()->position(); }
   /// From 0 to 1.
   float HealthFraction() const { return (hp_cur / stat.hp).n; }
+  float ToughnessOver(const Unit& other) const { return (stat.tuf / other.stat.tuf).n; }
+  /// The fighter that a collider belongs to, if its node has that tag.
+  static Unit* FighterOf(const Collider& collider, const std::string& tag);
 
   void StartToRun();
   void StopToRun() { rigid->velocity = {}; }
@@ -78,9 +81,6 @@ class Unit : public Component {
   void RefreshAddColorByFX() { SetAddColor(GetDefaultColor()); }
 
  protected:
-  float ToughnessOver(const Unit& other) const { return (stat.tuf / other.stat.tuf).n; }
-  /// The fighter that a collider belongs to, if its node has that tag.
-  static Unit* FighterOf(const Collider& collider, const std::string& tag);
   /// The sound and the sparks of two fighters meeting.
   static void ShowClash(const Unit& touched, int sparks);
   /// Stops and hops back to the height `y`, the farther the greater `ratio`. Returns the extra seconds that it reels.

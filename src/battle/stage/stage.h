@@ -38,6 +38,8 @@ class Stage : public Component {
   static const OrderedMap<StageMode, ModeTraits> modeSheet;
   /// Seconds: until the boss comes, against him, in the rune stage, and in every other.
   static constexpr float TimeNormal = 60, TimeBoss = 60, TimeRune = 25, TimeETC = 50;
+  /// Seconds of game time between two steps of every countdown.
+  static constexpr float kTick = 0.1f;
   /// Enemies are added only while at most this many are out.
   static constexpr int Max_Enemy = 28;
 
@@ -98,6 +100,9 @@ class Stage : public Component {
   void Result(bool isWin);
   void RecordSoul(BigNumber val) { rcd_soul += val; }
   void RecordGold(int val);
+  /// Pay the player, and record it for the result.
+  void EarnSoul(BigNumber soul);
+  void EarnGold(int gold);
 
   /// Rich text; empty before the first stage.
   std::string GetStageName() const;
@@ -130,8 +135,11 @@ class Stage : public Component {
 
   void Awake() override;
   void Start() override;
+  void OnApplicationQuit() override;
 
  private:
+  class RewardSlots;
+
   void Init();
   void Timer01();
   void ReturnToNormal();
@@ -140,9 +148,15 @@ class Stage : public Component {
   void StartSpawners();
   void DressWorld();
   void RaiseCurtain();
+  void Place(Enemy& enemy, float x, float y, UnitType type);
   Routine Co_SpawnEnemies();
   Routine Co_SpawnItems();
 
+  std::string DescribeResult() const;
+  /// Both add what they paid to `slots`. The second tells whether the level was a new best.
+  void PayModeRewards(bool isWin, RewardSlots& slots);
+  bool AdvanceLevel(RewardSlots& slots);
+  void MoveOnUnlessRepeating();
   Routine Co_Result(bool isWin);
   void EndResult();
 
@@ -152,6 +166,7 @@ class Stage : public Component {
   Task<std::optional<UserData>> GetEnemy();
   void PlaceOpponent();
   void FailMatch();
+  void RefundUnfoughtDuel();
   Routine TempBoonsForPVP();
   void RestoreBoons();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,4 +31,21 @@ class GM : public SceneSingleton<GM> {
   static void RefreshTimescale();
 
   void SetState(GameState n) { state = n; }
+  /// The three events have been raised.
+  bool has_started() const { return has_started_; }
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  /// By period. A deque, since a callback may add another while it runs.
+  using Timers = std::map<float, std::deque<Action>>;
+
+  Routine Co_Start();
+  void RemoveBannedObjects() const;
+  void Join(Timers& by_period, Wait period, Action cb);
+
+  Timers timers, timersReal;
+  std::map<const Node*, float> timeSlower;
+  bool has_started_ = false;
 };

@@ -37,8 +37,8 @@ namespace Layer {
 enum : int {
   kFloatingTexts,
   kWindows,
-  kTitle,
   kRewards,
+  kTitle,
   kDialogs,
   kTooltips,
   kScreenSaver,

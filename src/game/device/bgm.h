@@ -4,6 +4,7 @@
 
 #include "foundation/singleton.h"
 
+class AudioSource;
 struct AudioClip;
 
 /// Plays one looping music track.
@@ -17,6 +18,11 @@ class BGM : public SceneSingleton<BGM> {
   static void Mute(bool b);
   static void Stop();
   static bool IsMute();
+
+  void Init() override;
+
+ private:
+  Ref<AudioSource> _audio;
 };
 
 namespace AudioClipEx {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/big_number.h"
 #include "foundation/singleton.h"
@@ -10,6 +14,22 @@
 /// The player: holds the record, and is the only way to change a balance.
 class User : public PersistentSingleton<User> {
  public:
+  /// The key of the local record in the stored settings.
+  static constexpr const char* saveKey = "Reporter";
+
+  /// The record is kept by the backend, or else in the stored settings, there enciphered with `savePW` if wanted.
+  bool isUsingServer = true, isCryptClient = false;
+  std::string savePW;
+  /// Each new day also sends a backup.
+  bool isBackUp = true;
+  /// In the development mode: start from a new record, and with the guide quest over.
+  bool isNewData = false, isSkipTutorial = false;
+  /// The listener on the player's document has delivered.
+  bool isListening = false;
+  /// Nothing is saved while it is set.
+  bool isForceQuit = false;
+  /// When the game last went to the background or counted play time.
+  DateTime dt_lastFocused = DateTime::Now();
   Event<> onChangeTask, onChangeNick, onChangeEXP;
 
   /// Null until the record is loaded.
@@ -45,6 +65,33 @@ class User : public PersistentSingleton<User> {
   static void RecordGacha(int rate);
 
   static void ReqChangeNick(bool canESC, Action cb);
+  static void ChangeSlogan(bool canESC, Action cb) {}
+
+  static void AddEXP(int amount);
+  static void RefillEnergy(int time);
+  static void ReportFinishTutorial();
+  template <class T>
+  static void MoveItem(std::vector<T>& from, std::vector<T>& to, T o) {
+    if (const auto found = std::find(from.begin(), from.end(), o); found != from.end()) from.erase(found);
+    to.push_back(std::move(o));
+  }
+
+  // Loading. A load that fails says so and offers to try again.
+
+  static void LoadOrNew();
+  /// Fits the record to the present tables.
+  static void UpdateDataForNewVersion();
+  static void CheckBlackUser();
+  static void ListenDB();
+
+  // What the passing of time brings.
+
+  static void GetOfflineReward(double seconds);
+  /// Runs the rollovers between `lastLogin` and `now`, in milliseconds since 1970 UTC.
+  static void CheckDateChanged(uint64_t now);
+  static void OnDayChanged();
+  static void OnWeekChanged();
+  static void OnMonthChanged();
 
   // Saving. A save takes the record as it stands at the end of the frame, so that it never holds half an operation.
 
@@ -55,4 +102,32 @@ class User : public PersistentSingleton<User> {
   static void SaveAndQuit();
   /// Puts another record in the loaded one's place.
   static void Replace(UserData record);
+  static void BackUp();
+  /// Writes a record as the local one. False when the disk did not take it.
+  static bool StoreLocally(const std::string& json, bool enciphered, const std::string& password);
+
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+ private:
+  Routine Co_Load();
+  Task<std::optional<DataLogin>> LoadFromServer();
+  std::optional<DataLogin> LoadFromClient() const;
+  void Begin(DataLogin login);
+
+  Routine Co_AutoSave();
+  Routine Co_SaveAtEndOfFrame();
+  bool CanSave() const { return data_ && data_->IsFilled() && !isForceQuit; }
+  /// Sends the record as it stands, in place of a save that is waiting for the end of the frame.
+  void SaveNow();
+  /// Frees the record for another device and saves at once, since no frame may follow.
+  void Leave();
+
+  std::optional<UserData> data_;
+  std::map<std::string, Event<int>> onAddResource;
+  std::map<std::string, Event<BigNumber>> onAddResourceBig;
+  RoutineHandle waiting_save_;
+  bool toast_after_save_ = false, has_listener_ = false, is_paused_ = false, has_quit_ = false;
 };

@@ -11,3 +11,10 @@ DataTask DataTask::New(const OrderedMap<std::string, QuestMeta>& quests) {
 BasicResources BasicResources::operator*(float factor) const {
   return {NumberEx::ToInt(static_cast<float>(m) * factor), NumberEx::ToInt(static_cast<float>(d) * factor)};
 }
+
+bool Resource::IsKind(std::string_view key) {
+  for (const char* kind : {kGold, kSoul, kGem, kRune, kRbox, kTicket, kTicketAdSkip}) {
+    if (key == kind) return true;
+  }
+  return false;
+}

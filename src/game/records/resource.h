@@ -19,6 +19,9 @@ struct Resource {
   static constexpr const char* kTicket = "ticket";
   static constexpr const char* kTicketAdSkip = "tk_ad";
 
+  /// Whether `key` is one of the seven kinds.
+  static bool IsKind(std::string_view key);
+
   /// The kind.
   NullableText r;
   /// The amount; in a reward of soul, minutes of income.

@@ -21,10 +21,10 @@ class Spinning : public Component {
 void MakeRankRow(Ui board, int index) {
   const Ui row = board.Panel(Format("rank{0}", index), "UI/row").Size(276, 52);
   auto& item = row.Add<RankItem>();
-  item.txt_rank = row.Label("txt_rank", "", Theme::kText).At(6, 0, 40, 52).OneLine().Tint(Theme::kGold);
-  item.img_icon = row.Picture("img_icon").At(48, 5, 42, 42);
-  item.txt_name = row.Label("txt_name", "", Theme::kSmallText).At(98, 3, 170, 25).Left().Clipped();
-  item.txt_point = row.Label("txt_point", "", Theme::kTinyText).At(98, 26, 170, 22).Left().OneLine().Tint(Theme::kMuted);
+  item.txt_rank = row.Label("txt_rank", "", Theme::kSmallText).At(6, 0, 54, 52).OneLine().Tint(Theme::kGold);
+  item.img_icon = row.Picture("img_icon").At(62, 5, 42, 42);
+  item.txt_name = row.Label("txt_name", "", Theme::kSmallText).At(110, 3, 158, 25).Left().Clipped();
+  item.txt_point = row.Label("txt_point", "", Theme::kTinyText).At(110, 26, 158, 22).Left().OneLine().Tint(Theme::kMuted);
   item.txt_msg = row.Label("txt_msg").Hidden();
 }
 

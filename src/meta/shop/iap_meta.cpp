@@ -1,0 +1,4 @@
+// STAND-IN
+#include "game/tables/iap_meta.h"
+
+void IAPMeta::GetReward() const {}

@@ -1,15 +1,10 @@
-// STAND-IN
 #pragma once
 
-#include "platform/widgets.h"
+#include "meta/collections/active_slot.h"
 
-class ArtifactSlot : public Component {
- public:
-  Ref<Node> go;
-  Ref<Image> img_icon, fill_remain;
-  Ref<Text> txt_remain;
-
-  void Init() {}
-  void Hide() {}
-  void OnClick() {}
+class ArtifactSlot : public ActiveSlot {
+ protected:
+  float* Remaining() const override;
+  std::optional<Boon> Describe() const override;
+  void Forget() override;
 };

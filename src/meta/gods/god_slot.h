@@ -1,15 +1,11 @@
-// STAND-IN
 #pragma once
 
-#include "platform/widgets.h"
+#include "meta/collections/active_slot.h"
 
-class GodSlot : public Component {
- public:
-  Ref<Node> go;
-  Ref<Image> img_icon, fill_remain;
-  Ref<Text> txt_remain;
-
-  void Init() {}
-  void Hide() {}
-  void OnClick() {}
+class GodSlot : public ActiveSlot {
+ protected:
+  float* Remaining() const override;
+  std::optional<Boon> Describe() const override;
+  void Forget() override;
+  void OnExpired() override;
 };

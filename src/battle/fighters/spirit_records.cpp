@@ -1,10 +1,9 @@
 #include "foundation/number_ex.h"
 #include "foundation/random_ex.h"
-#include "foundation/string_ex.h"
 #include "game/player/user.h"
 #include "game/tables/def.h"
 #include "game/tables/game_data.h"
-#include "ui/widgets/item_slot.h"
+#include "meta/collections/collection_rules.h"
 
 std::shared_ptr<SpiritData> SpiritData::New(const ChoiceData& choice) {
   const int seconds = BuffData::DurationForOwnedEffect(User::data()->hero.spr_lvs.at(choice.key));
@@ -22,15 +21,8 @@ std::vector<const Race*> SpiritData::GetAvailables() {
 std::pair<const Race*, int> SpiritData::Gacha(float bet, bool adding) {
   const Race* race = RandomEx::Sample(GetAvailables());
   const int amount = NumberEx::ToInt(static_cast<float>(Def::GachaCount()) * bet * GachaMulti);
-  if (adding) {
-    int& experience = User::data()->hero.spr_exp.at(race->id);
-    experience = NumberEx::ToInt(static_cast<double>(experience) + amount);
-  }
+  if (adding) Collections::AddTo(User::data()->hero.spr_exp.at(race->id), amount);
   return {race, amount};
 }
 
-void Race::InitToSlotAsSpirit(ItemSlot* slot, int count) const {
-  slot->NormalSlotBase();
-  if (count > 1) slot->txt_5->SetText(StringEx::TagColor(Format("x{0:n0}", count), Colors::kGreen));
-  slot->SetIcons(GetIcon());
-}
+void Race::InitToSlotAsSpirit(ItemSlot* slot, int count) const { Collections::FillSlot(slot, GetIcon(), count); }

@@ -1,11 +1,16 @@
 // What the driver knows of this game in particular.
 
+#include <cfloat>
+#include <cmath>
 #include <stdexcept>
 
+#include "battle/fighters/enemy.h"
+#include "battle/fighters/spirit.h"
 #include "battle/stage/stage.h"
 #include "foundation/enum_ex.h"
 #include "game/gm.h"
 #include "game/player/user.h"
+#include "game/tables/race.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/format.h"
@@ -38,11 +43,44 @@ void SignIn() {
   if (!result.ok()) throw std::runtime_error("Cannot sign in to store the record: " + result.error);
 }
 
+/// Beyond the range of a double it gives the largest one, since JSON has no infinity.
+double Plain(BigNumber value) { return value._ * std::min(value.n * std::pow(1000.0, value.u), DBL_MAX); }
+
+std::string NickOf(const Unit& unit, const Stage& stage) {
+  if (const auto* enemy = dynamic_cast<const Enemy*>(&unit)) return enemy->meta ? enemy->meta->nick : "";
+  if (const auto* spirit = dynamic_cast<const Spirit*>(&unit)) return spirit->meta ? spirit->meta->nick : "";
+  if (!unit.isEnemy) return User::data()->nick;
+  return stage.oppo ? stage.oppo->nick : "";
+}
+
+Json Describe(const Unit& unit, const Stage& stage) {
+  const StatData& stat = unit.stat;
+  return Json::Object({{"type", EnumEx::Name(unit.type)},
+                       {"nick", NickOf(unit, stage)},
+                       {"x", unit.position().x},
+                       {"hp", Plain(unit.hp_cur)},
+                       {"stat", Json::Object({{"hp", Plain(stat.hp)},
+                                              {"rgn", Plain(stat.rgn)},
+                                              {"tuf", Plain(stat.tuf)},
+                                              {"spd", stat.spd},
+                                              {"aspd", stat.aspd},
+                                              {"atk", Plain(stat.of.atk)},
+                                              {"mag", Plain(stat.of.mag)},
+                                              {"acc", Plain(stat.of.acc)},
+                                              {"cri", Plain(stat.of.cri)},
+                                              {"def", Plain(stat.df.def)},
+                                              {"res", Plain(stat.df.res)},
+                                              {"eva", Plain(stat.df.eva)},
+                                              {"crr", Plain(stat.df.crr)}})}});
+}
+
+bool HasStarted() { return GM::existing() && GM::existing()->has_started(); }
+
 }  // namespace
 
 void Driver::Start() {
   const double give_up = Time::real_now() + kLongestStart;
-  while (!GM::existing() || !GM::existing()->has_started()) {
+  while (!HasStarted()) {
     if (Find("StartupFailure")) {
       throw std::runtime_error(TextOf("StartupFailure/txt_what") + ' ' + TextOf("StartupFailure/txt_detail"));
     }
@@ -81,4 +119,16 @@ Json Driver::Record() {
   return Records::ToJson(*User::data());
 }
 
-Json Driver::Fight() { return Json::Object(); }
+Json Driver::Fight() {
+  if (!HasStarted() || !Stage::inst()) throw std::runtime_error("No fight is running");
+  const Stage& stage = *Stage::inst();
+  Json fighters = Json::Array();
+  for (const Unit* unit : Scene::FindAll<Unit>()) {
+    if (unit->node()->active()) fighters.Push(Describe(*unit, stage));
+  }
+  return Json::Object({{"mode", EnumEx::Name(stage.mode)},
+                       {"level", stage.level},
+                       {"time", stage.time},
+                       {"timeScale", Time::scale()},
+                       {"fighters", fighters}});
+}

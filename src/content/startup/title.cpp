@@ -1,3 +1,4 @@
+#include "battle/effects/idle_motion.h"
 #include "content/kit/window.h"
 #include "content/startup/startup.h"
 #include "foundation/string_ex.h"
@@ -12,11 +13,6 @@ using StringEx::L;
 namespace {
 
 constexpr int kRankRows = 5;
-
-class Spinning : public Component {
- public:
-  void Update() override { node()->SetLocalRotation(node()->local_rotation() - 300 * Time::real_delta()); }
-};
 
 void MakeRankRow(Ui board, int index) {
   const Ui row = board.Panel(Format("rank{0}", index), "UI/row").Size(276, 52);
@@ -35,7 +31,9 @@ void BuildTitle(Node& root) {
   auto& title = screen.Add<TitleScene>();
   screen.Picture("art", "Title/art").Blocking();
   const Ui heading = screen.Group("go_title").Pin(Align::UpperCenter, {704, 260}, {0, 26});
-  heading.Picture("logo", "Title/logo").At(0, 0, 704, 208);
+  auto& breathing = heading.Picture("logo", "Title/logo").At(0, 0, 704, 208).Pivot({0.5f, 0.5f}).Add<IdleScaler>();
+  breathing.range = 0.015f;
+  breathing.period = 0.6f;
   title.txt_prolog = heading.Label("txt_prolog", L("title_tagline"), Theme::kLargeText).At(0, 208, 704, 40).OneLine();
   title.go_title = heading;
 
@@ -50,7 +48,7 @@ void BuildTitle(Node& root) {
                         .OnClick(title, &TitleScene::Btn_Start);
   title.btn_start->node()->GetInChildren<Text>()->SetFontSize(34);
   const Ui loading = screen.Group("go_loading").Pin(Align::LowerCenter, {320, 56}, {0, 56}).Row(12);
-  loading.Picture("spinner", "UI/spinner").Size(44, 44).Add<Spinning>();
+  loading.Picture("spinner", "UI/spinner").Size(44, 44).Add<SimpleRotate>()._rotate = -15;
   loading.Label("txt_loading", L("title_loading"), Theme::kLargeText).OneLine();
   title.go_loading = loading;
 

@@ -1,5 +1,6 @@
 #include "game/startup/title_scene.h"
 
+#include "battle/effects/idle_motion.h"
 #include "foundation/data_ex.h"
 #include "foundation/resources_store.h"
 #include "foundation/string_ex.h"
@@ -35,6 +36,7 @@ void TitleScene::Start() {
   txt_version->SetText(Format("v{0}", Device::kAppVersion));
   btn_start->node()->SetActive(false);
   go_title->SetActive(true);
+  for (IdleScaler* breathing : go_title->GetAllInChildren<IdleScaler>()) breathing->SetEnabled(true);
   GM::inst()->beforeInit.Add(this, [this] {
     btn_start->node()->SetActive(true);
     go_loading->SetActive(false);

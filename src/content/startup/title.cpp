@@ -48,7 +48,7 @@ void BuildTitle(Node& root) {
                         .OnClick(title, &TitleScene::Btn_Start);
   title.btn_start->node()->GetInChildren<Text>()->SetFontSize(34);
   const Ui loading = screen.Group("go_loading").Pin(Align::LowerCenter, {320, 56}, {0, 56}).Row(12);
-  loading.Picture("spinner", "UI/spinner").Size(44, 44).Add<SimpleRotate>()._rotate = -15;
+  loading.Picture("spinner", "UI/spinner").Size(44, 44).Add<SimpleRotate>()._rotate = 15;
   loading.Label("txt_loading", L("title_loading"), Theme::kLargeText).OneLine();
   title.go_loading = loading;
 

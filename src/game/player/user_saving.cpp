@@ -28,7 +28,7 @@ void User::Save(bool isToast) {
   if (!user || !user->CanSave()) return;
   user->toast_after_save_ |= isToast;
   // Answers still arrive after the last frame, and may change the record.
-  if (user->has_quit_ || user->is_paused_) return user->SaveNow();
+  if (user->has_quit_) return user->SaveNow();
   if (!user->waiting_save_) user->waiting_save_ = user->StartRoutine(user->Co_SaveAtEndOfFrame());
 }
 
@@ -56,7 +56,8 @@ void User::SaveNow() {
   waiting_save_.Stop();
   const bool with_toast = std::exchange(toast_after_save_, false);
   if (!CanSave()) return;
-  data_->dt_saved = DateTime::Now();
+  // Quitting from the background keeps the stamp of the pause, so that the time since then counts as time away.
+  data_->dt_saved = is_paused_ ? dt_lastFocused : DateTime::Now();
   const std::string json = data_->ToSavedText();
   if (isUsingServer) {
     NetworkMng::Call("user-save", with_toast, Fields{{"data", json}}, [with_toast](const WebRequest& answer) {
@@ -100,9 +101,7 @@ void User::OnApplicationFocus(bool focused) {
 }
 
 void User::OnApplicationQuit() {
-  if (std::exchange(has_quit_, true) || !data_) return;
-  // The record was saved when the game was paused. A new stamp would forfeit the time away since then.
-  if (!is_paused_) Leave();
+  if (!std::exchange(has_quit_, true) && data_) Leave();
 }
 
 void User::OnDestroy() { OnApplicationQuit(); }

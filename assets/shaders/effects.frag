@@ -34,9 +34,13 @@ void main() {
   float alpha = texel.a * (1.0 - 0.14 * effects.z);
 
   if (effects.y > 0.0) {
-    float left = Noise(uv * vec2(textureSize(page, 0)) / 14.0) - effects.y * 1.1 + 0.1;
-    rgb = mix(vec3(1.0, 0.75, 0.3), rgb, smoothstep(0.06, 0.14, left));
-    alpha *= smoothstep(0.0, 0.04, left);
+    // Large holes with ragged rims. Going inwards from a rim: white heat, ember, char, and then the picture.
+    vec2 point = uv * vec2(textureSize(page, 0));
+    float noise = Noise(point / 24.0) * 0.7 + Noise(point.yx / 8.0) * 0.3;
+    float left = noise - mix(-0.05, 0.9, effects.y) - step(1.0, effects.y);
+    vec3 fire = mix(vec3(1.0, 0.97, 0.7), vec3(1.0, 0.42, 0.1), smoothstep(0.02, 0.09, left));
+    rgb = mix(fire, rgb * mix(0.45, 1.0, smoothstep(0.1, 0.2, left)), smoothstep(0.08, 0.12, left));
+    alpha *= smoothstep(0.0, 0.02, left);
   }
   pixel = vec4(clamp(rgb, 0.0, 1.0), 1.0) * alpha * color;
 }

@@ -54,6 +54,7 @@ void AudioSystem::Close() {
   for (const auto& [clip, effect] : std::exchange(effects, {})) Mix_FreeChunk(effect.chunk);
   Mix_CloseAudio();
   Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 const AudioClip* Resources::LoadClip(std::string_view path) {

@@ -31,6 +31,11 @@ namespace PhysicsSystem {
 void Step();
 }  // namespace PhysicsSystem
 
+namespace RenderSystem {
+/// The renderers at and below a node may have come under a canvas, or out from under one.
+void OnReparented(Node& node);
+}  // namespace RenderSystem
+
 namespace SceneSystem {
 void LoadRequested();
 void Reset();

@@ -15,8 +15,12 @@ uint32_t Pack(Color color) {
   return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24;
 }
 
+float DissolveOf(const Material& material) {
+  return material.shader == Shader::Dissolve ? material.dissolve_amount : 0;
+}
+
 bool HasEffects(const Material& material) {
-  return material.hue_shift != 0 || material.shader == Shader::Dissolve || material.shader == Shader::Spirit;
+  return material.hue_shift != 0 || DissolveOf(material) > 0 || material.shader == Shader::Spirit;
 }
 
 bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !texture.repeats; }
@@ -28,7 +32,8 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
   viewport_ = viewport;
   light_ = light;
   const Vec2 origin = to_view.InversePoint({0, 0});
-  view_ = Affine{to_view.InversePoint({1, 0}) - origin, to_view.InversePoint({0, 1}) - origin, origin}.Bounds({-1, -1, 2, 2});
+  view_ = Affine{to_view.InversePoint({1, 0}) - origin, to_view.InversePoint({0, 1}) - origin, origin}.Bounds(
+      {-1, -1, 2, 2});
   run_count_ = 0;
   current_ = nullptr;
   group_ = clip_ = std::nullopt;
@@ -45,13 +50,19 @@ void Batch::Group(Rect bounds) {
 }
 
 Batch::Run& Batch::FindRun(Texture* texture, Program program) {
+  // The effects program draws plain sprites too, only slower. That beats a draw call for each fighter of a crowd.
+  Run* slower = nullptr;
   for (size_t i = run_count_; i-- > 0;) {
     Run& run = runs_[i];
-    const bool has_texture = run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
-    if (has_texture && run.program == program && run.clip == clip_) return run;
+    if (run.clip == clip_) {
+      const bool has_texture = run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
+      if (has_texture && run.program == program) return run;
+      if (run.texture == texture && run.program == Program::Effects && program == Program::Plain) slower = &run;
+    }
     const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
     if (!group_ || std::any_of(run.covered.begin(), run.covered.end(), lies_under)) break;
   }
+  if (slower) return *slower;
   Run& run = ++run_count_ > runs_.size() ? runs_.emplace_back() : runs_[run_count_ - 1];
   run.texture = texture;
   run.program = program;
@@ -81,7 +92,8 @@ Batch::Vertex* Batch::Append(Run& run, const Material& material) {
   Vertex blank{.add = material.add == Colors::kBlack ? 0 : Pack(material.add)};
   if (run.program == Program::Effects) {
     const float turn = material.hue_shift / 360;
-    blank.effects = Pack({turn - std::floor(turn), material.dissolve_amount, material.shader == Shader::Spirit ? 1.0f : 0, 0});
+    blank.effects =
+        Pack({turn - std::floor(turn), DissolveOf(material), material.shader == Shader::Spirit ? 1.0f : 0, 0});
   }
   for (int i = 0; i < 4; ++i) run.vertices.push_back(blank);
   return &run.vertices.back() - 3;
@@ -99,7 +111,8 @@ void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& m
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
                 const Material& material) {
   Vertex* vertices = Append(RunFor(texture, HasEffects(material) ? Program::Effects : Program::Plain), material);
-  const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width, up = to_world.y_axis * box.height;
+  const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
+             up = to_world.y_axis * box.height;
   if (!texture) uv_min = uv_max = kWhiteSpot;
   const Vec2 positions[] = {corner, corner + up, corner + up + across, corner + across};
   const Vec2 uvs[] = {uv_min, {uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}};

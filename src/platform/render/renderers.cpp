@@ -1,3 +1,4 @@
+#include "platform/engine/systems.h"
 #include "platform/frame_time.h"
 #include "platform/render/batch.h"
 #include "platform/render/world_drawing.h"
@@ -21,17 +22,31 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() { std::erase(WorldDrawing::renderers_, this); }
 
+void RenderSystem::OnReparented(Node& node) {
+  for (Renderer* renderer : node.GetAllInChildren<Renderer>()) {
+    if (!renderer->running()) continue;
+    renderer->Renderer::OnDisable();
+    renderer->Renderer::OnEnable();
+  }
+}
+
 int WorldDrawing::Draw(Batch& batch, Vec2 screen_corner) {
   const Camera* camera = Camera::main();
   if (!camera) return 0;
   const auto before = [](const Renderer* a, const Renderer* b) {
     return a->sorting_order != b->sorting_order ? a->sorting_order < b->sorting_order : a->birth_ < b->birth_;
   };
-  if (!std::is_sorted(renderers_.begin(), renderers_.end(), before)) std::sort(renderers_.begin(), renderers_.end(), before);
+  if (!std::is_sorted(renderers_.begin(), renderers_.end(), before))
+    std::sort(renderers_.begin(), renderers_.end(), before);
 
   const Rect box = camera->PixelBox();
-  batch.Begin(camera->ToView(), {box.x + screen_corner.x, box.y + screen_corner.y, box.width, box.height}, Light2D::ambient());
-  for (const Renderer* renderer : renderers_) renderer->Draw(batch);
+  batch.Begin(camera->ToView(), {box.x + screen_corner.x, box.y + screen_corner.y, box.width, box.height},
+              Light2D::ambient());
+  for (const Renderer* renderer : renderers_) {
+    // Pictures narrow this down to their own bounds.
+    batch.Group(batch.visible());
+    renderer->Draw(batch);
+  }
   return batch.End();
 }
 
@@ -44,7 +59,8 @@ void SpriteRenderer::Draw(Batch& batch) const {
 void TrailRenderer::LateUpdate() {
   std::erase_if(points_, [this](const Point& point) { return Time::now() - point.born > time; });
   const Vec2 head = node()->position();
-  if (points_.empty() || Mathf::Distance(points_.back().position, head) > kTrailStep) points_.push_back({head, Time::now()});
+  if (points_.empty() || Mathf::Distance(points_.back().position, head) > kTrailStep)
+    points_.push_back({head, Time::now()});
 }
 
 void TrailRenderer::Draw(Batch& batch) const {
@@ -66,7 +82,8 @@ void TrailRenderer::Draw(Batch& batch) const {
 }
 
 Color Light2D::ambient() {
-  return global_ && global_->running() ? Mathf::Lerp(Colors::kWhite, global_->color, global_->intensity).WithAlpha(1) : Colors::kWhite;
+  return global_ && global_->running() ? Mathf::Lerp(Colors::kWhite, global_->color, global_->intensity).WithAlpha(1)
+                                       : Colors::kWhite;
 }
 
 void Light2D::OnEnable() {

@@ -62,6 +62,7 @@ void Node::SetParent(Node* new_parent) {
     UiSystem::OnReparented(*this, old_parent);
     UiSystem::OnChildrenChanged(*parent_);
   }
+  if (active_) RenderSystem::OnReparented(*this);
   Lifecycle::RefreshActive(*this);
 }
 

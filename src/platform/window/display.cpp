@@ -12,6 +12,11 @@
 #include "platform/ui_layout.h"
 #include "platform/window/window.h"
 
+#if __has_feature(address_sanitizer)
+/// The software rasteriser never frees a few of its blocks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so"; }
+#endif
+
 namespace {
 
 /// Pages that were not drawn for this many pictures are dropped, so that the biomes do not pile up.
@@ -32,14 +37,15 @@ int calls = 0;
 void FitPicture(int width, int height) {
   drawable = {static_cast<float>(width), static_cast<float>(height)};
   const Vec2 size = kCanvasSize * std::min(drawable.x / kCanvasSize.x, drawable.y / kCanvasSize.y);
-  picture = {std::floor((drawable.x - size.x) / 2), std::floor((drawable.y - size.y) / 2), std::round(size.x), std::round(size.y)};
+  picture = {std::floor((drawable.x - size.x) / 2), std::floor((drawable.y - size.y) / 2), std::round(size.x),
+             std::round(size.y)};
 }
 
 void SetIcon() {
   Textures::Bitmap icon = CutOutSprite("Title/icon");
   if (icon.width == 0) return;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
 }
@@ -63,7 +69,8 @@ void MakeWindow(bool headless) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                             options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window || !(context = SDL_GL_CreateContext(window))) Fail("OpenGL ES 3 is not available");
@@ -102,7 +109,9 @@ void Measure() {
   FitPicture(width, height);
 }
 
-Vec2 ToScreen(Vec2 point) { return Vec2{point.x * pixels_per_point, drawable.y - point.y * pixels_per_point} - picture.min(); }
+Vec2 ToScreen(Vec2 point) {
+  return Vec2{point.x * pixels_per_point, drawable.y - point.y * pixels_per_point} - picture.min();
+}
 Vec2 FromScreen(Vec2 pixel) { return Vec2{pixel.x + picture.x, drawable.y - pixel.y - picture.y} / pixels_per_point; }
 
 }  // namespace GameWindow
@@ -120,7 +129,8 @@ void Open(const Options& wanted) {
 
 void Close() {
   AudioSystem::Close();
-  if (!window) return;
+  // An unseen context stays for the rest of the process: programs and glyphs live in it, and a test may open it again.
+  if (!window || options.headless) return;
   Textures::DropOlderThan(pictures + 1);
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(std::exchange(window, nullptr));
@@ -151,7 +161,8 @@ Pixels Capture() {
   Paint();
   Pixels pixels{width(), height()};
   std::vector<uint8_t> rgba(static_cast<size_t>(width()) * height() * 4);
-  glReadPixels(static_cast<int>(picture.x), static_cast<int>(picture.y), width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glReadPixels(static_cast<int>(picture.x), static_cast<int>(picture.y), width(), height(), GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba.data());
   pixels.rgb.resize(rgba.size() / 4 * 3);
   uint8_t* target = pixels.rgb.data();
   for (int y = height() - 1; y >= 0; --y) {

@@ -7,18 +7,13 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/engine/systems.h"
-#include "platform/frame_time.h"
 #include "platform/input.h"
+#include "platform/window/frame_pacer.h"
 #include "platform/window/window.h"
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-/// A machine that falls farther behind than this lets the game run slow, and stays responsive.
-constexpr int kMostFramesPerPicture = 15;
 constexpr double kMinimisedPollSeconds = 0.1;
-/// A longer gap between two passes means that the system slept or the process was stopped.
-constexpr double kLongestPassSeconds = 10;
 
 /// Counts system sleep as well.
 double Seconds() {
@@ -37,11 +32,19 @@ void FeedOwnedText(void (*feed)(std::string), char* text) {
 }
 
 void FeedKey(const SDL_KeyboardEvent& event) {
-  static const std::map<SDL_Keycode, Key> kKeys = {
-      {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_DELETE, Key::Delete}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-      {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},             {SDLK_r, Key::R}};
-  if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) return FeedOwnedText(Input::Feed::Text, SDL_GetClipboardText());
+  static const std::map<SDL_Keycode, Key> kKeys = {{SDLK_ESCAPE, Key::Escape},
+                                                   {SDLK_AC_BACK, Key::Escape},
+                                                   {SDLK_RETURN, Key::Enter},
+                                                   {SDLK_KP_ENTER, Key::Enter},
+                                                   {SDLK_DELETE, Key::Delete},
+                                                   {SDLK_BACKSPACE, Key::Backspace},
+                                                   {SDLK_LEFT, Key::Left},
+                                                   {SDLK_RIGHT, Key::Right},
+                                                   {SDLK_HOME, Key::Home},
+                                                   {SDLK_END, Key::End},
+                                                   {SDLK_r, Key::R}};
+  if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL))
+    return FeedOwnedText(Input::Feed::Text, SDL_GetClipboardText());
   const auto key = kKeys.find(event.keysym.sym);
   if (key != kKeys.end() && !(event.repeat && key->second == Key::Escape)) Input::Feed::KeyDown(key->second);
 }
@@ -49,34 +52,49 @@ void FeedKey(const SDL_KeyboardEvent& event) {
 class MainLoop {
  public:
   void Run() {
-    double next_frame = Seconds(), next_picture = next_frame, last_pass = next_frame;
     while (!Engine::has_quit()) {
-      for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-      const double now = Seconds();
-      if (now - std::exchange(last_pass, now) > kLongestPassSeconds && !minimised_) Engine::Resume();
-      if (minimised_ && !closing_) {
+      for (SDL_Event event; SDL_PollEvent(&event);) {
+        NoticeWaking();
+        Handle(event);
+      }
+      if (minimised_) {
         // The save that pausing made must still go out.
         Shielded(Engine::on_frame());
         Sleep(kMinimisedPollSeconds);
-        next_frame = next_picture = Seconds();
+        pacer_ = FramePacer(Seconds());
         continue;
       }
 
-      // Half a frame of slack keeps a screen whose rate is nearly ours from getting none and then two.
-      next_frame = std::max(next_frame, now - (kMostFramesPerPicture - 1) * kFrameSeconds);
-      for (; next_frame <= now + kFrameSeconds / 2; next_frame += kFrameSeconds) Engine::Step();
+      for (int due = pacer_.TakeFrames(Seconds(), Application::target_frame_rate()); due > 0; --due) {
+        NoticeWaking();
+        Engine::Step();
+      }
       FollowWishes();
       Display::Draw();
-
-      next_picture = std::max(next_picture + 1.0 / Application::target_frame_rate(), now);
-      Sleep(next_picture - Seconds());
+      Sleep(pacer_.next_picture() - Seconds());
     }
   }
 
  private:
+  /// The game measures the time away from a stamp that pausing and every frame may renew, so it must hear of the
+  /// waking before either.
+  void NoticeWaking() {
+    if (pacer_.HasSlept(Seconds()) && !minimised_) Engine::Resume();
+  }
+
+  void SetMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) == minimised) return;
+    AudioSystem::Suspend(minimised);
+    minimised ? Engine::Pause() : Engine::Resume();
+    // The pause is no backlog to catch up on, and no sleep to report again.
+    pacer_ = FramePacer(Seconds());
+  }
+
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
+        // Coming back first pays for the time away, which the save at quitting would otherwise write off.
+        SetMinimised(false);
         closing_ = true;
         return Application::Quit();
       case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
@@ -84,7 +102,8 @@ class MainLoop {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return;
-        return (event.button.state ? Input::Feed::PointerDown : Input::Feed::PointerUp)(ScreenPoint(event.button.x, event.button.y));
+        return (event.button.state ? Input::Feed::PointerDown
+                                   : Input::Feed::PointerUp)(ScreenPoint(event.button.x, event.button.y));
       case SDL_MOUSEWHEEL: return Input::Feed::Wheel(event.wheel.preciseY);
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -98,19 +117,15 @@ class MainLoop {
 
   void HandleWindow(int change) {
     if (change == SDL_WINDOWEVENT_SIZE_CHANGED) GameWindow::Measure();
-    const bool is_back = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
-    if (change == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(minimised_, true)) {
-      AudioSystem::Suspend(true);
-      Engine::Pause();
-    } else if (is_back && std::exchange(minimised_, false)) {
-      AudioSystem::Suspend(false);
-      Engine::Resume();
-    }
+    if (change == SDL_WINDOWEVENT_MINIMIZED && !closing_) SetMinimised(true);
+    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) SetMinimised(false);
   }
 
   /// The first finger also comes as the mouse, so only the others are fed.
   void HandleFinger(const SDL_TouchFingerEvent& event) {
-    const int number = fingers_.try_emplace(event.fingerId, static_cast<int>(fingers_.size())).first->second;
+    if (fingers_.empty()) fingers_so_far_ = 0;
+    if (!fingers_.contains(event.fingerId)) fingers_[event.fingerId] = fingers_so_far_++;
+    const int number = fingers_[event.fingerId];
     int width = 0, height = 0;
     SDL_GetWindowSize(GameWindow::handle(), &width, &height);
     const Vec2 point{event.x * static_cast<float>(width), event.y * static_cast<float>(height)};
@@ -130,8 +145,11 @@ class MainLoop {
     SDL_SetTextInputRect(&box);
   }
 
+  FramePacer pacer_{Seconds()};
   bool minimised_ = false, closing_ = false;
+  /// Numbered in the order in which they came down, since there was last none.
   std::map<SDL_FingerID, int> fingers_;
+  int fingers_so_far_ = 0;
   std::optional<Rect> caret_;
 };
 

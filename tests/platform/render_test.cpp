@@ -1,0 +1,229 @@
+#include "platform/render.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/particles.h"
+#include "platform/render/texture.h"
+#include "platform/resources.h"
+#include "platform/widgets.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+constexpr Color kBlue{0, 0, 1, 1};
+
+/// The colour at a point of the world, as a camera at the origin sees it.
+Color At(const Screen::Pixels& picture, Vec2 world) {
+  const Vec2 pixel = kCanvasSize / 2 + Vec2{world.x, -world.y} * kPixelsPerUnit;
+  const uint8_t* rgb = &picture.rgb.at((static_cast<int>(pixel.y) * picture.width + static_cast<int>(pixel.x)) * 3);
+  return Color::Hex(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+}
+
+MATCHER_P(LooksLike, wanted, testing::PrintToString(std::vector{wanted.r, wanted.g, wanted.b})) {
+  *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+  const Color off = arg - wanted;
+  return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.02f;
+}
+
+int LitPixels() {
+  const std::vector<uint8_t> rgb = Screen::Capture().rgb;
+  int lit = 0;
+  for (size_t i = 0; i < rgb.size(); i += 3) lit += rgb[i] + rgb[i + 1] + rgb[i + 2] > 0;
+  return lit;
+}
+
+/// A white square of 0.2 units, from the corner of the page that holds a sprite.
+Sprite SquareFromPageOf(std::string_view path) {
+  return {.size = {0.2f, 0.2f}, .pivot = {0.5f, 0.5f}, .texture = Resources::LoadSprite(path)->texture};
+}
+
+class RenderTest : public EngineTest {
+ protected:
+  RenderTest() { Display::Open({.headless = true}); }
+  ~RenderTest() override { Display::Close(); }
+
+  static SpriteRenderer& Put(const Sprite& sprite, Vec2 position, Color color = {}, int order = 0) {
+    auto& renderer = Spawn<SpriteRenderer>();
+    renderer.node()->SetPosition(position);
+    renderer.SetSprite(&sprite);
+    renderer.SetColor(color);
+    renderer.sorting_order = order;
+    return renderer;
+  }
+
+  Camera& camera_ = Spawn<Camera>();
+  const Sprite square_ = SquareFromPageOf("FX/dot"), other_square_ = SquareFromPageOf("BG-assets/obs0");
+  const Sprite& rock_ = *Resources::LoadSprite("BG-assets/obs0");
+};
+
+TEST_F(RenderTest, MaterialsBlendInOneDrawCallAndOnlyLitOnesTakeTheGlobalLight) {
+  const struct {
+    Shader shader;
+    Color color, seen;
+  } cases[] = {
+      {Shader::Unlit, {1, 1, 0, 1}, {1, 1, 0}},          {Shader::Unlit, {1, 0, 0, 0.5f}, {0.5f, 0, 0.5f}},
+      {Shader::Additive, {1, 0, 0, 0.5f}, {0.5f, 0, 1}}, {Shader::Lit, {1, 1, 0, 1}, {1, 0.5f, 0}},
+      {Shader::Dissolve, {1, 1, 0, 1}, {1, 0.5f, 0}},
+  };
+  Scene::root().AddChild("sun", [](Node& node) {
+    auto& light = node.Add<Light2D>();
+    light.is_global = true;
+    light.color = Colors::kRed;
+    light.intensity = 0.5f;
+  });
+  Put(square_, {}, kBlue).material.shader = Shader::Unlit;
+  SpriteRenderer& front = Put(square_, {});
+  for (const auto& [shader, color, seen] : cases) {
+    front.material = {shader};
+    front.SetColor(color);
+    EXPECT_THAT(At(Screen::Capture(), {}), LooksLike(seen)) << static_cast<int>(shader);
+    EXPECT_EQ(Screen::draw_calls(), 1);
+  }
+}
+
+TEST_F(RenderTest, AFlashAHueShiftAndADissolveKeepToTheSpritesShape) {
+  Material& material = Put(rock_, {}).material;
+  const Vec2 inside = rock_.bounds().center();
+  const int whole = LitPixels();
+  const Color plain = At(Screen::Capture(), inside);
+
+  material = {.add = Colors::kWhite};
+  EXPECT_THAT(At(Screen::Capture(), inside), LooksLike(Colors::kWhite));
+  EXPECT_NEAR(LitPixels(), whole, whole / 20);
+
+  material = {.hue_shift = -240};
+  EXPECT_THAT(At(Screen::Capture(), inside), LooksLike(Color{plain.b, plain.r, plain.g}));
+
+  material = {.shader = Shader::Dissolve, .dissolve_amount = 0.5f};
+  EXPECT_THAT(LitPixels(), testing::AllOf(testing::Gt(whole / 10), testing::Lt(whole * 9 / 10)));
+  material.dissolve_amount = 1;
+  EXPECT_EQ(LitPixels(), 0);
+}
+
+TEST_F(RenderTest, DrawsBySortingOrderAndThenByAgeWhateverThePage) {
+  SpriteRenderer& oldest = Put(square_, {}, Colors::kRed);
+  Put(other_square_, {}, Colors::kGreen);
+  SpriteRenderer& youngest = Put(square_, {}, kBlue);
+  oldest.node()->SetActive(false);
+  oldest.node()->SetActive(true);
+  EXPECT_THAT(At(Screen::Capture(), {}), LooksLike(kBlue));
+  youngest.sorting_order = -1;
+  EXPECT_THAT(At(Screen::Capture(), {}), LooksLike(Colors::kGreen));
+}
+
+TEST_F(RenderTest, ACrowdOfMixedPagesAndEffectsTakesFewDrawCalls) {
+  for (int i = 0; i < 30; ++i) {
+    const float x = static_cast<float>(i) * 0.1f - 1.5f;
+    Put(rock_, {x, 0}).material.hue_shift = i % 3 ? 0 : 90;
+    Put(square_, {x, 0.5f});
+  }
+  Put(*Resources::LoadSprite("BG/clouds/0"), {9, 0});
+  Display::Draw();
+  EXPECT_EQ(Screen::draw_calls(), 2);
+}
+
+TEST_F(RenderTest, TheCameraShowsAPointWhereItSaysAndKeepsToItsViewport) {
+  camera_.node()->SetPosition({5, 1});
+  camera_.node()->SetRotation(30);
+  camera_.size = 0.5f;
+  camera_.viewport = {0.5f, 0, 0.5f, 1};
+  const Vec2 point{5.2f, 1.1f}, pixel = camera_.WorldToScreen(point);
+  Put(square_, {5, 1}, kBlue).node()->SetLocalScale(100);
+  Put(square_, point, Colors::kRed).node()->SetLocalScale(0.1f);
+  const Screen::Pixels picture = Screen::Capture();
+  EXPECT_THAT(At(picture, Canvas::ScreenToWorld(pixel)), LooksLike(Colors::kRed));
+  EXPECT_THAT(At(picture, {0.1f, 0}), LooksLike(kBlue));
+  EXPECT_THAT(At(picture, {-0.1f, 0}), LooksLike(Colors::kBlack));
+  EXPECT_LT(Mathf::Distance(camera_.ScreenToWorld(pixel), point), 1e-4f);
+}
+
+TEST_F(RenderTest, ARendererIsDrawnOnceWhenItMovesUnderACanvasAndBack) {
+  Node& canvas = *Spawn<Canvas>().node();
+  Node& node = *Put(square_, {}, {1, 1, 1, 0.5f}).node();
+  node.SetParent(&canvas);
+  node.SetLocalScale(kPixelsPerUnit);
+  EXPECT_THAT(At(Screen::Capture(), {}), LooksLike(Colors::kGray));
+  node.SetActive(false);
+  node.SetActive(true);
+  node.SetParent(nullptr);
+  EXPECT_THAT(At(Screen::Capture(), {}), LooksLike(Colors::kGray));
+}
+
+TEST_F(RenderTest, APageIsDroppedWhileUnusedAndComesBack) {
+  SpriteRenderer& rock = Put(rock_, {});
+  const int whole = LitPixels();
+  rock.SetEnabled(false);
+  Display::Draw();
+  Resources::UnloadUnused();
+  EXPECT_EQ(rock_.texture->gl_name, 0u);
+  rock.SetEnabled(true);
+  EXPECT_EQ(LitPixels(), whole);
+}
+
+TEST_F(RenderTest, ATrailFollowsTheWayAndFadesBehind) {
+  auto& trail = Spawn<TrailRenderer>();
+  trail.end_width = trail.start_width;
+  trail.start_color = trail.end_color = Colors::kGreen;
+  for (int frame = 0; frame < 30; ++frame) {
+    trail.node()->Translate({0.03f, 0});
+    RunFrames(1);
+  }
+  const Screen::Pixels picture = Screen::Capture();
+  EXPECT_THAT(At(picture, {0.7f, 0}), LooksLike(Colors::kGreen));
+  EXPECT_THAT(At(picture, {0.3f, 0}), LooksLike(Colors::kBlack));
+  RunSeconds(1);
+  EXPECT_EQ(LitPixels(), 0);
+}
+
+TEST_F(RenderTest, ParticlesComeAtTheirRateStandStillWithTheGameAndDie) {
+  auto& system = Spawn<ParticleSystem>();
+  system.sprite = &square_;
+  system.burst = 5;
+  system.rate = 20;
+  system.duration = 0.5f;
+  system.lifetime = 2;
+  system.variation = 0;
+  system.Play();
+  RunSeconds(1);
+  EXPECT_NEAR(system.particles().size(), 15, 1);
+  Time::SetScale(0);
+  RunSeconds(3);
+  EXPECT_GT(LitPixels(), 0);
+  Time::SetScale(1);
+  RunSeconds(2);
+  EXPECT_TRUE(system.particles().empty());
+
+  system.Emit(1000);
+  EXPECT_EQ(std::ssize(system.particles()), system.max_particles);
+  system.node()->SetActive(false);
+  EXPECT_TRUE(system.particles().empty());
+}
+
+/// 200 × 200 pixels with corners of radius 40.
+struct RoundedBox : Image {
+  float border = 0;
+
+  bool PopulateMesh(UiMesh& mesh) const override {
+    for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+      mesh.vertices.push_back({.position = {uv.x * 200 - 100, uv.y * 200 - 100},
+                               .uv0 = {uv.x, uv.y},
+                               .uv1 = {200, 200},
+                               .uv2 = {40, border},
+                               .uv3 = {border > 0 ? 1.0f : 0}});
+    }
+    return true;
+  }
+};
+
+TEST_F(RenderTest, ARoundedBoxLosesItsCornersAndItsBorderIsHollow) {
+  auto& box = Spawn<Canvas>().node()->AddChild("box").Add<RoundedBox>();
+  const auto row = [] {
+    const Screen::Pixels picture = Screen::Capture();
+    return std::vector{At(picture, {}).r, At(picture, {0.24f, 0}).r, At(picture, {0.24f, 0.24f}).r};
+  };
+  EXPECT_THAT(row(), testing::ElementsAre(1, 1, 0));
+  box.border = 10;
+  EXPECT_THAT(row(), testing::ElementsAre(0, 1, 0));
+}
+
+}  // namespace

@@ -33,12 +33,15 @@ void BuildPrologueScene(Node& scene) {
 
   // All of it waits unseen, so that a returning player gets no flash of it.
   const Ui stage = screen.Group("story");
-  stage.Picture("art", "Title/art").Tint(Color::Hex(0x3a3560));
-  stage.Label("txt_hint", L("prologue_hint"), Theme::kSmallText).Pin(Align::LowerCenter, {800, 30}, {0, 22}).Tint(Theme::kMuted);
-  const Ui lines = stage.Group("prologue").Size(1160, 520).Column(10, Align::MiddleCenter);
+  stage.Picture("art", "Title/art").Tint(Color::Hex(0x5a5488));
+  stage.Label("txt_hint", L("prologue_hint"), Theme::kSmallText)
+      .Pin(Align::LowerCenter, {800, 30}, {0, 22})
+      .Tint(Theme::kMuted);
+  const Ui lines =
+      stage.Group("prologue").Pin(Align::UpperCenter, {1160, 280}, {0, 16}).Column(10, Align::MiddleCenter);
   const std::vector<std::string> texts = Utf8::Split(prologue.prologueText, '\n');
   for (size_t i = 0; i < texts.size(); ++i) {
-    const Ui line = lines.Label(Format("line{0}", i), "", 32).Size(1160, texts[i].empty() ? 22 : 54).OneLine();
+    const Ui line = lines.Label(Format("line{0}", i), "", 30).OneLine();
     if (i + 1 == texts.size()) line.Tint(Theme::kGold);
   }
   prologue.prologue = lines;

@@ -1,4 +1,5 @@
 #include "content/dialogs/dialogs.h"
+#include "content/kit/window.h"
 #include "content/pieces.h"
 #include "platform/particles.h"
 #include "platform/resources.h"
@@ -8,11 +9,6 @@
 #include "ui/windows/um.h"
 
 namespace {
-
-class Spinner : public Component {
- public:
-  void Update() override { node()->SetLocalRotation(node()->local_rotation() - 300 * Time::real_delta()); }
-};
 
 ParticleSystem& Sparks(Ui canvas, std::string name, std::string_view sprite, Color color) {
   auto& sparks = canvas.node().AddChild(std::move(name)).Add<ParticleSystem>();
@@ -54,7 +50,7 @@ void BuildLoading(Node& scene) {
   const Ui overlay = root.Solid("go", Theme::kBackdrop.WithAlpha(0.45f)).Blocking().Hidden();
   loading.go = overlay;
   loading.circle = overlay.Picture("circle", "UI/spinner").Pin(Align::MiddleCenter, {88, 88}, {0, -40}).Hidden();
-  loading.circle->Add<Spinner>();
+  Turns(Ui(*loading.circle), -300);
   loading.txt = overlay.Label("txt", "", Theme::kLargeText).Pin(Align::MiddleCenter, {960, 80}, {0, 64}).Hidden();
 }
 

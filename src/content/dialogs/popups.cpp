@@ -12,11 +12,6 @@ using StringEx::L;
 
 constexpr int kRewardSlots = 4;
 
-class SlowTurn : public Component {
- public:
-  void Update() override { node()->SetLocalRotation(node()->local_rotation() - 20 * Time::real_delta()); }
-};
-
 /// Lets the next press anywhere put the tooltip away, without swallowing that press.
 class HideOnPress : public Component {
  public:
@@ -48,7 +43,7 @@ void BuildRewardMsg(Ui root) {
   PopsIn(frame);
   popup.frame = frame;
   const Ui rays = frame.Picture("rays", "UI/rays").Pin(Align::UpperCenter, {250, 250}, {0, 54}).Tint(Theme::kGold.WithAlpha(0.5f));
-  rays.Add<SlowTurn>();
+  Turns(rays, -20);
   const Ui bar = frame.Panel("title", "UI/title_bar").At(4, 4, 492, 62);
   popup.txt = bar.Label("txt", "", Theme::kLargeText).Fill({22, 2, 70, 2}).Left();
   popup.btn_esc = bar.IconButton("btn_esc", "UI/close", ButtonStyle::Red).Pin(Align::MiddleRight, {52, 52}, {10, 0}).OnClick(popup, &RewardMsg::ESC);

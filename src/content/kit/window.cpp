@@ -1,5 +1,6 @@
 #include "content/kit/window.h"
 
+#include "platform/frame_time.h"
 #include "ui/popups/noti_badges.h"
 #include "ui/widgets/item_slot.h"
 #include "ui/widgets/resource_texts.h"
@@ -9,16 +10,26 @@ namespace {
 
 class PopIn : public Component {
  public:
+  float from_scale = 0;
+
   void OnEnable() override {
-    node()->SetLocalScale(0.92f);
+    node()->SetLocalScale(from_scale);
     Tweens::Scale(node(), 1, 0.14f).SetEase(Ease::OutBack).SetReal();
   }
   void OnDisable() override { Tweens::Kill(node()); }
 };
 
+class Turning : public Component {
+ public:
+  float speed = 0;
+
+  void Update() override { node()->SetLocalRotation(node()->local_rotation() + speed * Time::real_delta()); }
+};
+
 }  // namespace
 
-void PopsIn(Ui ui) { ui.Add<PopIn>(); }
+void PopsIn(Ui ui, float from_scale) { ui.Add<PopIn>().from_scale = from_scale; }
+void Turns(Ui ui, float degrees_a_second) { ui.Add<Turning>().speed = degrees_a_second; }
 
 Frame Framed(Ui root, std::string_view title, Vec2 size, Action on_close) {
   root.Add<Image>().SetColor(Theme::kBackdrop);

@@ -35,7 +35,9 @@ Window<T> MakeWindow(Ui parent, std::string name, std::string_view title, Vec2 s
 }
 
 /// Makes a node swell into view whenever it is shown, also while the game stands still.
-void PopsIn(Ui ui);
+void PopsIn(Ui ui, float from_scale = 0.92f);
+/// Keeps a node turning, also while the game stands still. Anticlockwise is positive.
+void Turns(Ui ui, float degrees_a_second);
 
 struct TabPage {
   /// The button's name and caption.

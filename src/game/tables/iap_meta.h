@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "foundation/big_number.h"
 #include "platform/record.h"
 
 /// One item of the shop.
@@ -42,6 +43,10 @@ struct IAPMeta {
 
   bool IsLimitedAndPurchased() const;
   bool IsByTimeAndPurchased() const;
+  /// Until its wait or its duration is over; zero when it has no time stamp.
+  TimeSpan Remaining() const;
+  /// Its soul and gold at the player's highest stage.
+  std::pair<BigNumber, int> Income() const;
   /// Grants the bought item, records the purchase and saves.
   void GetPurchased() const;
   /// Pays the contents once.

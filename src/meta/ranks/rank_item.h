@@ -15,3 +15,13 @@ class RankItem : public Component {
   /// `suffix` follows the points.
   void Init(const RankData& data, const std::string& suffix);
 };
+
+/// The helm picture of an id that came from another player; a plain one for an id that names none.
+const Sprite* StrangersPortrait(std::string_view helm_id);
+
+namespace Util {
+
+/// The name of the league's icon for a rank among `total`; empty for the first place.
+std::string ClassifyTier(int total, int rank);
+
+}  // namespace Util

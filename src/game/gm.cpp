@@ -64,7 +64,7 @@ Routine GM::Co_Start() {
   onInit2();
   has_started_ = true;
   AddTimer(1, CountPlayTime);
-  GuideQuest::Scenario();
+  GuideQuest::I->Scenario();
   RemoveBannedObjects();
 }
 

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "content/kit/ui.h"
-
-/// Registers a template whose root is a box that fills its parent.
-void RegisterWidget(const std::string& path, std::function<void(Ui)> recipe);
-/// Registers a template that brings its own canvas.
-void RegisterOverlay(const std::string& path, int layer, std::function<void(Ui)> recipe);
 
 void RegisterPrompts();
 void RegisterPopups();

@@ -56,14 +56,6 @@ void BuildLoading(Node& scene) {
 
 }  // namespace
 
-void RegisterWidget(const std::string& path, std::function<void(Ui)> recipe) {
-  Resources::RegisterTemplate(path, [recipe = std::move(recipe)](Node& node) { recipe(Ui(node).Fill()); });
-}
-
-void RegisterOverlay(const std::string& path, int layer, std::function<void(Ui)> recipe) {
-  Resources::RegisterTemplate(path, [layer, recipe = std::move(recipe)](Node& node) { recipe(Ui::OnCanvas(node, layer)); });
-}
-
 void RegisterDialogs() {
   RegisterPrompts();
   RegisterPopups();

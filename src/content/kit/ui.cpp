@@ -25,6 +25,14 @@ const Sprite* SceneSprite(std::string_view path) {
   return sprite;
 }
 
+void RegisterWidget(const std::string& path, std::function<void(Ui)> recipe) {
+  Resources::RegisterTemplate(path, [recipe = std::move(recipe)](Node& node) { recipe(Ui(node).Fill()); });
+}
+
+void RegisterOverlay(const std::string& path, int layer, std::function<void(Ui)> recipe) {
+  Resources::RegisterTemplate(path, [layer, recipe = std::move(recipe)](Node& node) { recipe(Ui::OnCanvas(node, layer)); });
+}
+
 Ui::Ui(Node& node) : node_(&node) { RectTransform::Of(node); }
 
 Ui Ui::OnCanvas(Node& node, int layer) {

@@ -132,3 +132,8 @@ class Ui {
 
 /// A sprite of the scene; a missing one is reported.
 const Sprite* SceneSprite(std::string_view path);
+
+/// Registers a template whose root is a box that fills its parent.
+void RegisterWidget(const std::string& path, std::function<void(Ui)> recipe);
+/// Registers a template that brings its own canvas.
+void RegisterOverlay(const std::string& path, int layer, std::function<void(Ui)> recipe);

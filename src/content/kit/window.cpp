@@ -26,6 +26,15 @@ class Turning : public Component {
   void Update() override { node()->SetLocalRotation(node()->local_rotation() + speed * Time::real_delta()); }
 };
 
+class EmptyHint : public Component {
+ public:
+  Ref<Node> list, hint;
+
+  void LateUpdate() override {
+    hint->SetActive(std::none_of(list->children().begin(), list->children().end(), [](Node* row) { return row->active_self(); }));
+  }
+};
+
 }  // namespace
 
 void PopsIn(Ui ui, float from_scale) { ui.Add<PopIn>().from_scale = from_scale; }
@@ -78,6 +87,15 @@ Ui MakeBalance(Ui parent, const std::string& kind) {
   live.icon = pill.Picture("icon").Pin(Align::MiddleLeft, {38, 38}, {4, 0});
   live.text = pill.Label("text").Fill({46, 0, 16, 0}).Right().OneLine();
   return pill;
+}
+
+void MakeEmptyHint(Ui view, Ui list, std::string_view sprite, std::string_view text) {
+  const Ui hint = view.Group("empty").Hidden();
+  hint.Picture("picture", sprite).Pin(Align::MiddleCenter, {96, 96}, {0, -44}).Tint(Colors::kWhite.WithAlpha(0.5f));
+  hint.Label("Text", text).Pin(Align::MiddleCenter, {620, 60}, {0, 44}).Tint(Theme::kMuted);
+  auto& watcher = view.Add<EmptyHint>();
+  watcher.list = list;
+  watcher.hint = hint;
 }
 
 ItemSlot& MakeItemSlot(Ui parent, std::string name, float size) {

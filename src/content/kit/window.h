@@ -61,5 +61,8 @@ Price MakePrice(Ui parent, std::string amount_name, std::string_view icon_sprite
 /// A pill that always shows one balance of the player, such as "gem" or "soul".
 Ui MakeBalance(Ui parent, const std::string& kind);
 
+/// A picture and a line in the middle of `view`, shown while `list` has no active row.
+void MakeEmptyHint(Ui view, Ui list, std::string_view sprite, std::string_view text);
+
 /// The square that shows any item or reward.
 ItemSlot& MakeItemSlot(Ui parent, std::string name, float size = 96);

@@ -106,7 +106,9 @@ void QuestsPanel::CheckNoti() {
   NotiBadges::Noti("quest", AnyAble(daily) || AnyAble(repeating));
 }
 
-void QuestsPanel::RefreshAble(const std::string& id) {
-  if (const auto* row = daily.Find(id)) (*row)->RefreshAble();
-  if (const auto* row = repeating.Find(id)) (*row)->RefreshAble();
+void QuestsPanel::RefreshRows(const std::string& id) {
+  const Ref<QuestsPanel> panel = UM::Get<QuestsPanel>();
+  if (!panel) return;
+  if (const auto* row = panel->daily.Find(id)) (*row)->RefreshAble();
+  if (const auto* row = panel->repeating.Find(id)) (*row)->RefreshAble();
 }

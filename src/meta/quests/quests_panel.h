@@ -71,6 +71,6 @@ class QuestsPanel : public UIWindow {
   void Init() override;
   void Show() override;
   void CheckNoti();
-  /// For when the counter of that id has changed.
-  void RefreshAble(const std::string& id);
+  /// The counter of that id has changed: its rows, where they exist yet, check whether they can be claimed.
+  static void RefreshRows(const std::string& id);
 };

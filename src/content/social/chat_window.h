@@ -1,0 +1,5 @@
+#pragma once
+
+#include "content/kit/ui.h"
+
+void BuildChatWindow(Ui windows);

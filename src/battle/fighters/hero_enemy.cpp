@@ -1,7 +1,6 @@
 #include "battle/fighters/hero.h"
 #include "battle/fighters/spirit.h"
 #include "battle/stage/stage.h"
-#include "foundation/data_ex.h"
 #include "foundation/number_ex.h"
 #include "game/tables/game_data.h"
 #include "meta/gods/goddess.h"
@@ -34,18 +33,6 @@ std::pair<BuffData, BasicStatLevel> SumOwned(const Table& table, const std::vect
   return sum;
 }
 
-BasicStatLevel SumSpirits(const std::vector<int>& levels) {
-  BasicStatLevel sum;
-  for (const Race& race : GameData::meta().raceArr) {
-    const float share = SpiritData::PassiveStatMulti * static_cast<float>(levels.at(race.id));
-    if (share == 0) continue;
-    sum.VisitFields([&](std::string_view stat, int& level) {
-      level += NumberEx::Ceil(share * static_cast<float>(DataEx::GetField<int>(race, stat)));
-    });
-  }
-  return sum;
-}
-
 }  // namespace
 
 void HeroEnemy::Init(HeroData* data) {
@@ -66,7 +53,7 @@ void HeroEnemy::RefreshStat() {
   buff_equip = SumEquipment(data->equip_lvs);
   std::tie(buff_god, stat_god) = SumOwned(GameData::meta().god, data->god_lvs, data->god_ehc);
   std::tie(buff_art, stat_art) = SumOwned(GameData::meta().artf, data->art_lvs, data->art_ehc);
-  stat_spirit = SumSpirits(data->spr_lvs);
+  stat_spirit = SpiritData::PassiveStats(data->spr_lvs);
   HeroParent::RefreshStat();
   for (Spirit* spirit : Stage::inst()->eSpirits) spirit->RefreshStat();
 }

@@ -1,3 +1,4 @@
+#include "foundation/data_ex.h"
 #include "foundation/number_ex.h"
 #include "foundation/random_ex.h"
 #include "game/player/user.h"
@@ -26,3 +27,15 @@ std::pair<const Race*, int> SpiritData::Gacha(float bet, bool adding) {
 }
 
 void Race::InitToSlotAsSpirit(ItemSlot* slot, int count) const { Collections::FillSlot(slot, GetIcon(), count); }
+
+BasicStatLevel SpiritData::PassiveStats(const std::vector<int>& levels) {
+  BasicStatLevel sum;
+  for (const Race& race : GameData::meta().raceArr) {
+    const float share = PassiveStatMulti * static_cast<float>(levels.at(race.id));
+    if (share == 0) continue;
+    sum.VisitFields([&](std::string_view stat, int& level) {
+      level += NumberEx::Ceil(share * static_cast<float>(DataEx::GetField<int>(race, stat)));
+    });
+  }
+  return sum;
+}

@@ -6,6 +6,7 @@
 #include "game/tables/game_data.h"
 #include "meta/passes/passes_panel.h"
 #include "ui/toasts/toast_group.h"
+#include "ui/windows/um.h"
 #include "ui/widgets/item_slot.h"
 #include "ui/widgets/ui_util.h"
 
@@ -14,7 +15,7 @@ void UserData::SetStageHigh(StageMode mode, int v) {
   if (mode == StageMode::soul) stageHighSoul = v;
   if (mode != StageMode::Normal) return;
   stageHigh = v;
-  PassesPanel::RefreshNoti();
+  UM::Get<PassesPanel>()->RefreshNoti();
 }
 
 bool UserData::UseTicket(StageMode mode, int req) {

@@ -66,6 +66,8 @@ struct SpiritData {
 
   /// Lasts as long as the player's level of the card's spirit allows.
   static std::shared_ptr<SpiritData> New(const ChoiceData& choice);
+  /// The stat levels that spirits of these levels, by race id, give their hero.
+  static BasicStatLevel PassiveStats(const std::vector<int>& levels);
   /// The species that the player has reached, in table order.
   static std::vector<const Race*> GetAvailables();
   /// Draws an available species and an amount of experience, which `adding` gives to the player.

@@ -1,3 +1,4 @@
+#include "content/dialogs/dialogs.h"
 #include "content/kit/window.h"
 #include "content/main_screen/main_screen.h"
 #include "content/pieces.h"
@@ -126,6 +127,7 @@ void BuildMenus(Ui screen, MainScenePanel& panel) {
                                    panel);
   panel.btn_timeReward = rewards["btn_timeReward"];
   BuildChatLine(screen, panel);
+  BuildTicker(screen.Group("Radio").At(455, 574, 370, 34));
   BuildTools(screen, panel);
   BuildGifts(screen, panel);
 }

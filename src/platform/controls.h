@@ -59,7 +59,7 @@ class Selectable : public PointerHandler {
   const Sprite* disabled_sprite = nullptr;
 
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable);
   /// The scale at which it is drawn just now.
   float press_scale() const;
 
@@ -68,8 +68,12 @@ class Selectable : public PointerHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 
+ protected:
+  /// It was on and active from the latest press until now.
+  bool may_click() const { return may_click_; }
+
  private:
-  bool interactable_ = true, pressed_ = false;
+  bool interactable_ = true, pressed_ = false, may_click_ = false;
   double released_at_ = -1;
 };
 
@@ -135,6 +139,8 @@ class ScrollRect : public PointerHandler {
   void ScrollTo(const Node& target);
   /// Positive notches go toward the beginning.
   void OnWheel(float notches);
+  /// Keeps the content within its ends, and the thumb in step, after a size has changed.
+  void Settle() { MoveBy({}); }
 
   void LateUpdate() override;
   void OnDisable() override;
@@ -178,6 +184,9 @@ class InputField : public Selectable {
  private:
   void Blur();
   void Edit();
+  /// Puts in at the caret as much as there is room for.
+  void Insert(std::string_view typed);
+  void Store(std::u32string_view letters, size_t caret);
   void Show();
 
   std::string text_, shown_composition_;

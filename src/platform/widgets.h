@@ -100,7 +100,8 @@ class Text : public Graphic {
  public:
   /// What happens to a text too large for its box.
   enum class Overflow {
-    /// Gets smaller, down to `min_font_size`, and is reported as a problem when that is not enough.
+    /// Gets smaller, down to `min_font_size`, and is reported as a problem when that is not enough or when no font has
+    /// one of its letters.
     Shrink,
     /// Is cut with an ellipsis: for what players wrote.
     Ellipsis,

@@ -55,6 +55,8 @@ void Layout();
 void Draw(Batch& batch);
 /// The size that a node needs may have changed.
 void OnContentChanged(Node& node);
+/// A node's text has changed, which matters only where its box is sized to it.
+void OnTextChanged(Node& node);
 /// A node with a box was shown, hidden, added, removed or reordered below `parent`.
 void OnChildrenChanged(Node& parent);
 /// A node with a box has moved from one parent to another, with its local position unchanged so far.

@@ -18,7 +18,8 @@ std::array<Font, 3> chain = {Font("BMJUA_ttf.ttf", 1.06f, 0.02f), Font("Mplus2-E
 std::string FindInstalled(const std::string& file) {
   std::error_code error;
   for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             folder, std::filesystem::directory_options::skip_permission_denied, error)) {
       if (entry.path().filename() == file) return entry.path();
     }
   }
@@ -67,7 +68,8 @@ std::vector<Font::Glyph> Font::Shape(std::u32string_view letters) {
   if (!face()) return {};
   static hb_buffer_t* const buffer = hb_buffer_create();
   hb_buffer_clear_contents(buffer);
-  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(letters.data()), static_cast<int>(letters.size()), 0, -1);
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(letters.data()), static_cast<int>(letters.size()), 0,
+                      -1);
   hb_buffer_guess_segment_properties(buffer);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_shape(shaper_, buffer, nullptr, 0);
@@ -79,7 +81,8 @@ std::vector<Font::Glyph> Font::Shape(std::u32string_view letters) {
   std::vector<Glyph> glyphs;
   glyphs.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
-    const Vec2 offset{static_cast<float>(places[i].x_offset) * unit, static_cast<float>(places[i].y_offset) * unit + lift};
+    const Vec2 offset{static_cast<float>(places[i].x_offset) * unit,
+                      static_cast<float>(places[i].y_offset) * unit + lift};
     glyphs.push_back({infos[i].codepoint, infos[i].cluster, static_cast<float>(places[i].x_advance) * unit, offset});
   }
   return glyphs;

@@ -40,9 +40,11 @@ void TextLayout::Shape(std::string_view text, const TextStyle& base, std::string
   base_ = base;
   glyphs_.clear();
   breaks_.clear();
+  lacks_letter_ = false;
   const std::u32string& letters = text_.letters;
   const auto font_at = [&](size_t i) {
     Font* font = Font::For(letters[i] == U'\n' ? U' ' : letters[i], font_name);
+    lacks_letter_ = lacks_letter_ || !font;
     return font ? font : &Font::Last();
   };
   for (size_t begin = 0, end = 0; begin < letters.size(); begin = end) {
@@ -50,7 +52,8 @@ void TextLayout::Shape(std::string_view text, const TextStyle& base, std::string
     const TextStyle& style = text_.styles[begin];
     for (end = begin + 1; end < letters.size() && font_at(end) == font && text_.styles[end] == style;) ++end;
     for (const Font::Glyph& glyph : font->Shape(std::u32string_view(letters).substr(begin, end - begin))) {
-      glyphs_.push_back({font, glyph.index, begin + glyph.letter, glyph.advance * style.size, glyph.offset * style.size});
+      glyphs_.push_back(
+          {font, glyph.index, begin + glyph.letter, glyph.advance * style.size, glyph.offset * style.size});
     }
   }
 }

@@ -31,6 +31,8 @@ class TextLayout {
 
   /// The last `Wrap` had to break a word that was wider than a line.
   bool broke_word() const { return broke_word_; }
+  /// It has a letter that no font has.
+  bool lacks_letter() const { return lacks_letter_; }
 
  private:
   struct Glyph {
@@ -68,7 +70,7 @@ class TextLayout {
   std::vector<Line> lines_;
   float scale_ = 1;
   Vec2 size_;
-  bool broke_word_ = false;
+  bool broke_word_ = false, lacks_letter_ = false;
 
   std::vector<Quad> quads_;
   /// What the quads were made for; a generation of 0 when there are none.

@@ -16,19 +16,24 @@ float Selectable::press_scale() const {
   return Mathf::Lerp(kPressedScale, 1.0f, Evaluate(Ease::OutBack, progress));
 }
 
-void Selectable::OnDisable() {
-  node()->rect()->parts.control = nullptr;
-  pressed_ = false;
+void Selectable::SetInteractable(bool interactable) {
+  interactable_ = interactable;
+  may_click_ = may_click_ && interactable;
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) { pressed_ = interactable_; }
+void Selectable::OnDisable() {
+  node()->rect()->parts.control = nullptr;
+  pressed_ = may_click_ = false;
+}
+
+void Selectable::OnPointerDown(const PointerEvent&) { pressed_ = may_click_ = interactable_; }
 
 void Selectable::OnPointerUp(const PointerEvent&) {
   if (std::exchange(pressed_, false)) released_at_ = Time::real_now();
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (interactable()) on_click();
+  if (may_click()) on_click();
 }
 
 void Toggle::SetOn(bool on) {
@@ -43,7 +48,7 @@ void Toggle::SetOnWithoutNotify(bool on) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-  if (interactable()) SetOn(!on_);
+  if (may_click()) SetOn(!on_);
 }
 
 void Slider::SetValue(float value) {

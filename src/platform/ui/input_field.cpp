@@ -10,6 +10,15 @@ constexpr uint64_t kBlinkFrames = 32;
 
 Ref<InputField> focused_field;
 
+size_t RoomLeft(int limit, size_t used) { return limit > 0 ? limit - std::min<size_t>(used, limit) : SIZE_MAX; }
+
+/// At most `room` letters, without line breaks and other control codes.
+std::u32string Typable(std::string_view text, size_t room) {
+  std::u32string letters = Utf8::Decode(text);
+  std::erase_if(letters, [](char32_t letter) { return letter < U' ' || letter == 0x7F; });
+  return letters.substr(0, room);
+}
+
 }  // namespace
 
 void InputField::Awake() {
@@ -21,13 +30,21 @@ void InputField::Awake() {
 }
 
 void InputField::SetText(std::string_view text) {
-  std::u32string letters = Utf8::Decode(text);
-  std::erase_if(letters, [](char32_t letter) { return letter < U' ' || letter == 0x7F; });
-  if (character_limit > 0) letters.resize(std::min<size_t>(letters.size(), character_limit));
-  caret_ = letters.size();
-  const bool changed = std::exchange(text_, Utf8::Encode(letters)) != Utf8::Encode(letters);
+  const std::u32string letters = Typable(text, RoomLeft(character_limit, 0));
+  Store(letters, letters.size());
+}
+
+void InputField::Insert(std::string_view typed) {
+  std::u32string letters = Utf8::Decode(text_);
+  const std::u32string added = Typable(typed, RoomLeft(character_limit, letters.size()));
+  Store(letters.insert(caret_, added), caret_ + added.size());
+}
+
+void InputField::Store(std::u32string_view letters, size_t caret) {
+  caret_ = caret;
+  const std::string before = std::exchange(text_, Utf8::Encode(letters));
   Show();
-  if (changed) on_value_changed(text_);
+  if (text_ != before) on_value_changed(text_);
 }
 
 void InputField::Focus() {
@@ -45,7 +62,7 @@ void InputField::Blur() {
   // What the input method was still composing counts as typed: a Korean name would otherwise lose its last syllable.
   const std::string unfinished = std::exchange(shown_composition_, {});
   Input::StopTextEntry();
-  SetText(text_ + unfinished);
+  Insert(unfinished);
   on_end_edit(text_);
   on_focus_changed(false);
 }
@@ -59,6 +76,7 @@ void InputField::OnPointerDown(const PointerEvent&) { Focus(); }
 
 void InputField::Update() {
   if (!focused_) return;
+  if (!interactable()) return Blur();
   Edit();
   if (Input::pointer_pressed() && Pointer::selected() != node()) return Blur();
   if (Input::ConsumeKey(Key::Enter)) {
@@ -71,21 +89,19 @@ void InputField::Update() {
 }
 
 void InputField::Edit() {
-  const std::u32string letters = Utf8::Decode(text_);
-  std::u32string before = letters.substr(0, caret_) + Utf8::Decode(Input::typed_text()), after = letters.substr(caret_);
-  if (Input::ConsumeKey(Key::Backspace) && !before.empty()) before.pop_back();
-  if (Input::ConsumeKey(Key::Delete)) after.erase(0, 1);
-  size_t caret = before.size();
-  if (Input::ConsumeKey(Key::Left) && caret > 0) --caret;
-  if (Input::ConsumeKey(Key::Right)) ++caret;
-  if (Input::ConsumeKey(Key::Home)) caret = 0;
-  if (Input::ConsumeKey(Key::End)) caret = SIZE_MAX;
-  if (before + after == letters && caret == caret_ && shown_composition_ == Input::composition()) return;
+  const bool is_composed_anew = std::exchange(shown_composition_, Input::composition()) != Input::composition();
+  if (is_composed_anew || !Input::typed_text().empty()) Insert(Input::typed_text());
 
-  shown_composition_ = Input::composition();
-  SetText(Utf8::Encode(before + after));
-  caret_ = std::min(caret, caret_);
-  Show();
+  std::u32string letters = Utf8::Decode(text_);
+  const size_t length = letters.size();
+  size_t caret = caret_;
+  if (Input::ConsumeKey(Key::Backspace) && caret > 0) letters.erase(--caret, 1);
+  if (Input::ConsumeKey(Key::Delete)) letters.erase(caret, 1);
+  if (Input::ConsumeKey(Key::Left) && caret > 0) --caret;
+  if (Input::ConsumeKey(Key::Right) && caret < letters.size()) ++caret;
+  if (Input::ConsumeKey(Key::Home)) caret = 0;
+  if (Input::ConsumeKey(Key::End)) caret = letters.size();
+  if (letters.size() != length || caret != caret_) Store(letters, caret);
 }
 
 void InputField::Show() {

@@ -1,5 +1,5 @@
+#include "platform/controls.h"
 #include "platform/engine/systems.h"
-#include "platform/widgets.h"
 
 namespace {
 
@@ -20,6 +20,10 @@ std::vector<Node*> MembersOf(const Node& group) {
     if (!element || !element->ignore_layout) members.push_back(child);
   }
   return members;
+}
+
+bool HasFixedSize(const LayoutElement* element) {
+  return element && element->preferred_size().x >= 0 && element->preferred_size().y >= 0;
 }
 
 Vec2 Preferred(const Node& node, float room);
@@ -45,13 +49,15 @@ struct Line {
 
 int ColumnsOf(const GridLayout& grid, float width) {
   if (grid.columns > 0) return grid.columns;
-  return std::max(1, static_cast<int>((width - Total(grid.padding).x + grid.spacing.x + 0.01f) / (grid.cell.x + grid.spacing.x)));
+  return std::max(
+      1, static_cast<int>((width - Total(grid.padding).x + grid.spacing.x + 0.01f) / (grid.cell.x + grid.spacing.x)));
 }
 
 Vec2 ExtentOf(const GridLayout& grid, int count, int columns) {
   if (count == 0) return {};
   const int rows = (count + columns - 1) / columns;
-  return Vec2{static_cast<float>(std::min(count, columns)), static_cast<float>(rows)} * (grid.cell + grid.spacing) - grid.spacing;
+  return Vec2{static_cast<float>(std::min(count, columns)), static_cast<float>(rows)} * (grid.cell + grid.spacing) -
+         grid.spacing;
 }
 
 /// The size that a node would like, with texts wrapped to at most `room`.
@@ -65,7 +71,7 @@ Vec2 Preferred(const Node& node, float room) {
     size = Line(*group, room).extent + Total(group->padding);
   } else if (const auto* grid = node.Get<GridLayout>()) {
     size = ExtentOf(*grid, static_cast<int>(MembersOf(node).size()), ColumnsOf(*grid, size.x)) + Total(grid->padding);
-  } else if (const auto* text = node.Get<Text>()) {
+  } else if (const auto* text = node.Get<Text>(); text && !HasFixedSize(element)) {
     size = text->Measure(room);
   }
   if (!element) return size;
@@ -91,7 +97,8 @@ float FlexibilityOf(const Node& member) {
 }
 
 void Arrange(const LayoutGroup& group) {
-  const Vec2 room = group.node()->rect()->size(), inner = room - Total(group.padding), share = ShareOf(group.alignment());
+  const Vec2 room = group.node()->rect()->size(), inner = room - Total(group.padding),
+             share = ShareOf(group.alignment());
   Line line(group, room.x);
   float flexibility = 0;
   for (const Node* member : line.members) flexibility += FlexibilityOf(*member);
@@ -117,7 +124,9 @@ void Arrange(const GridLayout& grid) {
   const Vec2 first = Vec2{grid.padding.left, grid.padding.top} + spare * ShareOf(grid.alignment);
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
-    Place(*members[i], first + Vec2{static_cast<float>(i % columns), static_cast<float>(row)} * (grid.cell + grid.spacing), grid.cell);
+    Place(*members[i],
+          first + Vec2{static_cast<float>(i % columns), static_cast<float>(row)} * (grid.cell + grid.spacing),
+          grid.cell);
   }
 }
 
@@ -130,6 +139,8 @@ void LayOut(Node& node) {
     }
     if (const auto* group = node.Get<LayoutGroup>()) Arrange(*group);
     if (const auto* grid = node.Get<GridLayout>()) Arrange(*grid);
+    auto* scroll = node.GetInParents<ScrollRect>();
+    if (scroll && scroll->running() && scroll->content == node.rect()) scroll->Settle();
   }
   for (Node* child : node.children()) {
     if (child->active_self()) LayOut(*child);
@@ -151,6 +162,11 @@ void UiSystem::OnContentChanged(Node& node) {
   if (!Arranges(top)) return;
   std::erase(stale, nullptr);
   if (std::find(stale.begin(), stale.end(), top) == stale.end()) stale.push_back(top);
+}
+
+void UiSystem::OnTextChanged(Node& node) {
+  if (!Arranges(&node) && !Arranges(node.parent())) return;
+  if (!HasFixedSize(node.Get<LayoutElement>())) OnContentChanged(node);
 }
 
 void UiSystem::OnChildrenChanged(Node& parent) {

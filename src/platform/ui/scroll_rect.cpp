@@ -33,7 +33,10 @@ void ScrollRect::MoveBy(Vec2 step) {
   thumb->SetAnchors(low, high);
 }
 
-float ScrollRect::vertical_position() const { return Slack().y > 0 ? 1 - content->anchored_position().y / Slack().y : 1; }
+float ScrollRect::vertical_position() const {
+  UiSystem::Layout();
+  return Slack().y > 0 ? 1 - content->anchored_position().y / Slack().y : 1;
+}
 
 void ScrollRect::SetVerticalPosition(float position) {
   content->RebuildLayout();
@@ -54,12 +57,13 @@ void ScrollRect::ScrollTo(const Node& target) {
 void ScrollRect::OnWheel(float notches) { velocity_ += Vec2{notches, -notches} * kSpeedPerNotch; }
 
 void ScrollRect::OnDrag(const PointerEvent& event) {
-  const auto in_view = [&](Vec2 screen) { return viewport->node()->world().InversePoint(Canvas::ScreenToWorld(screen)); };
+  const auto in_view = [&](Vec2 screen) {
+    return viewport->node()->world().InversePoint(Canvas::ScreenToWorld(screen));
+  };
   dragged_ += in_view(event.position) - in_view(event.position - event.delta);
 }
 
 void ScrollRect::LateUpdate() {
-  UiSystem::Layout();
   const Vec2 step = std::exchange(dragged_, {});
   if (dragging_ || step != Vec2{}) {
     velocity_ = Mathf::Lerp(velocity_, step, 0.4f);

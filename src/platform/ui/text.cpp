@@ -20,7 +20,7 @@ Text::~Text() = default;
 
 void Text::Changed() {
   is_shaped_ = false;
-  UiSystem::OnContentChanged(*node());
+  UiSystem::OnTextChanged(*node());
 }
 
 void Text::SetText(std::string_view text) {
@@ -70,8 +70,13 @@ void Text::Fit() const {
     if (overflow != Overflow::Shrink || size - 1 < min_font_size) break;
   }
   if (overflow == Overflow::Ellipsis) layout.CutTo(room);
-  if (overflow == Overflow::Shrink && !fits)
-    Problems::Report("Text does not fit " + Whereabouts(*node(), 5) + ": " + text_);
+  // The other kinds hold what players wrote, which may be of any length and in any script.
+  if (overflow != Overflow::Shrink) return;
+  const auto report = [this](const char* problem) {
+    Problems::Report(problem + Whereabouts(*node(), 5) + ": " + text_);
+  };
+  if (!fits) report("Text does not fit ");
+  if (layout.lacks_letter()) report("No font has a letter of ");
 }
 
 Tween Text::Type(std::string text, float duration) {

@@ -44,7 +44,8 @@ TEST_F(Player, BalancesRefuseWhatTheyCannotTakeAndStopAtTheLargestInt) {
   for (const char* kind : {"soul", "stageHigh", "nothing"}) EXPECT_FALSE(User::AddResource(kind, 1)) << kind;
   EXPECT_FALSE(User::AddResourceBig("hi_rune", 1));
   EXPECT_EQ(record.stageHigh, 0);
-  EXPECT_EQ(Problems::All().size(), 4u);
+  EXPECT_EQ(TimesLogged("resource is called"), 3);
+  User::AddResource("gem", -INT_MAX);
   Problems::Clear();
 }
 
@@ -74,7 +75,8 @@ TEST_F(Player, AFailedSaveIsNotReportedAndQuittingSavesOnce) {
 }
 
 TEST_F(Player, TheAutosaveComesAfterTenMinutes) {
-  StartStill("{}").dt_saved = DateTime::Now().AddMinutes(-9);
+  UserData& record = StartStill();
+  record.dt_saved = DateTime::Now().AddMinutes(-9);
   game->Wait(55);
   EXPECT_EQ(TimesLogged("saved at"), 0);
   game->Wait(40);

@@ -7,6 +7,7 @@
 #include "game/startup/term_panel.h"
 #include "game/startup/title_scene.h"
 #include "meta/ranks/rank_item.h"
+#include "platform/config.h"
 
 using StringEx::L;
 
@@ -20,7 +21,8 @@ void MakeRankRow(Ui board, int index) {
   item.txt_rank = row.Label("txt_rank", "", Theme::kSmallText).At(6, 0, 54, 52).OneLine().Tint(Theme::kGold);
   item.img_icon = row.Picture("img_icon").At(62, 5, 42, 42);
   item.txt_name = row.Label("txt_name", "", Theme::kSmallText).At(110, 3, 158, 25).Left().Clipped();
-  item.txt_point = row.Label("txt_point", "", Theme::kTinyText).At(110, 26, 158, 22).Left().OneLine().Tint(Theme::kMuted);
+  item.txt_point =
+      row.Label("txt_point", "", Theme::kTinyText).At(110, 26, 158, 22).Left().OneLine().Tint(Theme::kMuted);
   item.txt_msg = row.Label("txt_msg").Hidden();
 }
 
@@ -52,7 +54,8 @@ void BuildTitle(Node& root) {
   loading.Label("txt_loading", L("title_loading"), Theme::kLargeText).OneLine();
   title.go_loading = loading;
 
-  title.txt_message = screen.Label("txt_message", "", Theme::kSmallText).Pin(Align::LowerCenter, {1020, 32}, {0, 10}).Clipped();
+  title.txt_message =
+      screen.Label("txt_message", "", Theme::kSmallText).Pin(Align::LowerCenter, {1020, 32}, {0, 10}).Clipped();
   const Ui corner = screen.Group("btn_wakereporter").Pin(Align::LowerLeft, {110, 52});
   corner.Clickable(Selectable::Transition::None).OnClick(title, &TitleScene::WakeReporter);
   title.txt_version = corner.Label("txt_version", "", Theme::kSmallText).Fill({16, 0, 0, 0}).Left();
@@ -62,8 +65,14 @@ void BuildTerms(Node& root) {
   const Frame frame = Framed(Ui::OnCanvas(root, Layer::kDialogs), L("terms_title"), {640, 420}, {});
   auto& terms = root.Add<TermPanel>();
   const Ui well = frame.body.Panel("well", "UI/well").At(0, 0, 600, 168);
-  well.Label("txt_terms", L("terms_text")).At(20, 10, 560, 84);
-  well.TextButton("btn_showterm", L("terms_read"), ButtonStyle::Blue).At(170, 100, 260, 54).OnClick(terms, &TermPanel::ShowTerm);
+  if (Config::Get("url_terms").empty()) {
+    well.Label("txt_terms", L("terms_plain"), Theme::kSmallText).Fill({20, 10, 20, 10});
+  } else {
+    well.Label("txt_terms", L("terms_text")).At(20, 10, 560, 84);
+    well.TextButton("btn_showterm", L("terms_read"), ButtonStyle::Blue)
+        .At(170, 100, 260, 54)
+        .OnClick(terms, &TermPanel::ShowTerm);
+  }
 
   const Ui consent = frame.body.Group("consent").At(0, 182, 600, 52).Row(12);
   terms.toggle = consent.CheckBox("toggle").Size(48, 48);
@@ -83,7 +92,9 @@ void BuildStartupFailure(Node& root) {
   failure.txt_detail->overflow = Text::Overflow::Ellipsis;
   const Ui buttons = frame.body.Group("buttons").Pin(Align::LowerCenter, {660, 64}).Row(16);
   buttons.TextButton("btn_quit", L("failed_quit")).Size(220, 64).OnClick(failure, &StartupFailure::Btn_Quit);
-  buttons.TextButton("btn_retry", L("failed_retry"), ButtonStyle::Green).Size(220, 64).OnClick(failure, &StartupFailure::Btn_Retry);
+  buttons.TextButton("btn_retry", L("failed_retry"), ButtonStyle::Green)
+      .Size(220, 64)
+      .OnClick(failure, &StartupFailure::Btn_Retry);
 }
 
 void BuildAdCard(Node& root) {
@@ -91,10 +102,17 @@ void BuildAdCard(Node& root) {
   auto& card = screen.Add<AdCard>();
   screen.Solid("backdrop", Theme::kWell).Blocking();
   screen.Picture("rays", "UI/rays").Size(1500, 1500).Tint(Theme::kRow);
-  screen.Panel("mark", "UI/pill").Pin(Align::UpperLeft, {110, 40}, {24, 28}).Label("txt_mark", L("ad_mark"), Theme::kSmallText);
-  screen.IconButton("btn_close", "UI/close", ButtonStyle::Red).Pin(Align::UpperRight, {56, 56}, {24, 20}).OnClick(card, &AdCard::Btn_Close);
+  screen.Panel("mark", "UI/pill")
+      .Pin(Align::UpperLeft, {110, 40}, {24, 28})
+      .Label("txt_mark", L("ad_mark"), Theme::kSmallText);
+  screen.IconButton("btn_close", "UI/close", ButtonStyle::Red)
+      .Pin(Align::UpperRight, {56, 56}, {24, 20})
+      .OnClick(card, &AdCard::Btn_Close);
 
-  screen.Panel("frame", "UI/panel").Pin(Align::UpperCenter, {744, 429}, {0, 112}).Picture("picture", "Title/ad").Fill(12);
+  screen.Panel("frame", "UI/panel")
+      .Pin(Align::UpperCenter, {744, 429}, {0, 112})
+      .Picture("picture", "Title/ad")
+      .Fill(12);
   screen.Picture("logo", "Title/logo").Pin(Align::UpperCenter, {474, 140}, {0, 22});
   screen.Label("txt_slogan", L("ad_slogan"), Theme::kTitleText).Pin(Align::LowerCenter, {1100, 48}, {0, 116}).OneLine();
   const Ui bar = screen.Group("progress").Pin(Align::LowerCenter, {520, 40}, {0, 56});

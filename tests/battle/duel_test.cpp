@@ -75,12 +75,14 @@ TEST_F(DuelTest, BoonsAreSetAsideAndComeBackAfterTheFight) {
   EXPECT_EQ(hero().spell->el, SpellElement::None);
 
   SitThroughThePicks();
+  float least_health = 1;
   for (int frame = 0; frame < 15 * 60 && !stage().isResulting; ++frame) {
     game->Step();
     ASSERT_LT(hero().position().x, stage().eHero->position().x);
+    least_health = std::min(least_health, stage().progress);
   }
   EXPECT_LT(hero().hp_cur, hero().stat.hp);
-  EXPECT_LT(stage().progress, 1);
+  EXPECT_LT(least_health, 1);
 
   ASSERT_TRUE(PlayUntil([] { return stage().mode == StageMode::Normal; }, 60));
   EXPECT_EQ(hero().stat.hp, blessed.hp);

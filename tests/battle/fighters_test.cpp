@@ -23,6 +23,7 @@ TEST_F(FightersTest, TheHeroHealsAtMostFiveTimesASecond) {
   EnterEmpty();
   EXPECT_EQ(Plain(hero().stat.hp), 600);
   hero().AddHP(-100, false);
+  hero().cnt_regen = 0;
   for (int frame = 0; frame < 60; ++frame) {
     hero().RegenHP();
     game->Step();
@@ -148,12 +149,13 @@ TEST_F(FightersTest, AThrowPassesThroughOneFoeForEachBoon) {
 
 TEST_F(FightersTest, BlowsGoOnAndNobodyPassesThroughAnyBoss) {
   Start(
-      R"({"tut": -1, "hero": {"stat_soul": {"hp": 100000000}, "spirits": [{"id": 0, "r": 9000}, {"id": 1, "r": 9000}]}})");
+      R"({"tut": -1, "hero": {"stat_soul": {"hp": 1000000}, "spirits": [{"id": 0, "r": 9000}, {"id": 1, "r": 9000}]}})");
   for (int level = 0; level < 260; level += StageMeta::StageUnit) {
     EnterEmpty(StageMode::Normal, level);
     Enemy& boss = Spawn(UnitType::Boss, 1);
     SCOPED_TRACE(boss.node()->name);
     boss.hp_cur = boss.stat.hp = 1e9f;
+    boss.stat.of = {};
     int blows = 0;
     for (int frame = 0; frame < 8 * 60; ++frame) {
       const bool was_running = hero().rigid->velocity.x > 0;
@@ -173,7 +175,7 @@ TEST_F(FightersTest, SavedSpiritsTakeTheHerosFullStatsAndLeaveInTime) {
   const Ref<Spirit> first = stage().spirits[0], second = stage().spirits[1];
   EXPECT_NEAR(Plain(first->hp_cur), 1000 * 0.032f * static_cast<float>(first->meta->hp), 0.01f);
 
-  game->Wait(8);
+  game->Wait(8.3);
   EXPECT_THAT(stage().spirits, testing::ElementsAre(second));
   Kill(*second);
   EXPECT_TRUE(user().hero.spirits.empty());

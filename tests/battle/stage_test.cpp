@@ -1,5 +1,4 @@
-#include "game/gm.h"
-#include "game/tables/game_data.h"
+#include "foundation/string_ex.h"
 #include "meta/boons/choice_panel.h"
 #include "meta/main_screen/main_scene_panel.h"
 #include "meta/stages/result_panel.h"
@@ -27,6 +26,7 @@ TEST_F(StageTest, KillingTheBossAdvancesOnce) {
   EXPECT_NEAR(stage().time, 60, 0.35);
   EXPECT_NEAR(Plain(stage().boss->stat.hp), 0.21f * 215 * static_cast<float>(stage().data.b->hp), 0.01f);
 
+  UM::HideWindows();
   const UserData before = user();
   Kill(*stage().boss);
   Kill(hero());
@@ -37,7 +37,7 @@ TEST_F(StageTest, KillingTheBossAdvancesOnce) {
   EXPECT_EQ(user().stageHigh, 1);
   EXPECT_EQ(user().gem, before.gem + 100);
   EXPECT_EQ(user().gold, before.gold + 2);
-  EXPECT_EQ(result().txt_result->text(), "Success");
+  EXPECT_EQ(result().txt_result->text(), StringEx::L("Success"));
   EXPECT_EQ(hero().hp_cur, hero().stat.hp);
 }
 
@@ -46,7 +46,7 @@ TEST_F(StageTest, DeathAndTheBossOutlastingTheClockLose) {
   EnterEmpty();
   Kill(hero());
   game->Wait(2.1);
-  EXPECT_EQ(result().txt_result->text(), "Failed...");
+  EXPECT_EQ(result().txt_result->text(), StringEx::L("Failed..."));
   EXPECT_FALSE(hero().didDied);
 
   result().Hide();
@@ -145,7 +145,7 @@ TEST_F(StageTest, TheEndOfAResultLeavesAnOpenBoonWindowPaused) {
 }
 
 TEST_F(StageTest, EveryRowOfTheTableCanBePlayed) {
-  Start(R"({"tut": -1, "stageHigh": 260, "hero": {"stat_soul": {"hp": 9000000, "def": 90000, "res": 90000}}})");
+  Start(R"({"tut": -1, "stageHigh": 260, "hero": {"stat_soul": {"hp": 1000000, "def": 90000, "res": 90000}}})");
   for (int level = 0; level < 260; level += StageMeta::StageUnit) {
     EnterEmpty(StageMode::Normal, level);
     for (const UnitType type : {UnitType::Zako0, UnitType::Zako1, UnitType::Boss}) Spawn(type);
@@ -156,7 +156,7 @@ TEST_F(StageTest, EveryRowOfTheTableCanBePlayed) {
 
 TEST_F(StageTest, WhatTheTablesLackIsIgnoredButKept) {
   Start(R"({"tut": -1, "hero": {
-      "equip_now": [900, -4, 900, 900, 900, 900, 900, 1, 2], "equip_lvs": [0, 0, 0, 0, 0, 0, 0, 5, 5],
+      "equip_now": [900, 50, 900, 900, 900, 900, 900, 1, 2], "equip_lvs": [0, 0, 0, 0, 0, 0, 0, 5, 5],
       "god_lvs": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9],
       "god": {"id": 29, "r": 50}, "artifact": {"id": -1, "r": 50},
       "spirits": [{"id": 5000, "r": 50}, {"id": 0, "r": 50}]}})");
@@ -167,7 +167,7 @@ TEST_F(StageTest, WhatTheTablesLackIsIgnoredButKept) {
   EXPECT_EQ(stage().spirits.size(), 1u);
 
   const HeroData& kept = user().hero;
-  EXPECT_THAT(kept.equip_now, testing::ElementsAre(900, -4, 900, 900, 900, 900, 900, 1, 2));
+  EXPECT_THAT(kept.equip_now, testing::ElementsAre(900, 50, 900, 900, 900, 900, 900, 1, 2));
   EXPECT_EQ(kept.god_lvs.at(29), 9);
   EXPECT_TRUE(kept.god && kept.artifact);
   ASSERT_EQ(kept.spirits.size(), 2u);

@@ -69,10 +69,8 @@ void HeroParent::RefreshStat() {
   if (Stage::inst()->mode == StageMode::pvp) stat.hp *= kDuelHealthFactor;
   stat.spd = DefSpeed;
   for (const BuffData* buff : {&buff_equip, &buff_god, &buff_art}) stat.AddBuff(*buff);
-
-  const MetaData& tables = GameData::meta();
-  if (data->god && tables.god.contains(data->god->id)) stat.AddBuff(data->god->GetEquipEffect());
-  if (data->artifact && tables.artf.contains(data->artifact->id)) stat.AddBuff(data->artifact->GetEquipEffect());
+  if (data->god) stat.AddBuff(data->god->GetEquipEffect());
+  if (data->artifact) stat.AddBuff(data->artifact->GetEquipEffect());
   hp_cur = std::min(hp_cur, stat.hp);
 }
 

@@ -83,7 +83,7 @@ void Stage::Enter(StageMode mode, int level, Action refund) {
   SetMode(mode, level);
 }
 
-void Stage::ReturnToNormal() { SetMode(StageMode::Normal, std::max(0, User::data()->stageCur.at(0))); }
+void Stage::ReturnToNormal() { SetMode(StageMode::Normal, User::data()->stageCur.at(0)); }
 
 void Stage::SetMode(StageMode mode, int level) {
   data = StageMeta::GetNormalMeta(level);

@@ -42,16 +42,10 @@ bool IsKnown(const SpellBoonData& boon) {
   return false;
 }
 
-void DropUnknownBoons(HeroData& hero, const MetaData& tables) {
-  for (auto* god : {&hero.god, &hero.god_temp}) {
-    if (*god && !tables.god.contains((*god)->id)) god->reset();
-  }
-  for (auto* artifact : {&hero.artifact, &hero.art_temp}) {
-    if (*artifact && !tables.artf.contains((*artifact)->id)) artifact->reset();
-  }
+void FitBoons(HeroData& hero, const MetaData& tables) {
   for (auto* spirits : {&hero.spirits, &hero.spr_temp}) {
-    std::erase_if(*spirits, [&](const auto& spirit) { return !tables.race.contains(spirit->id); });
-    if (std::ssize(*spirits) > SpiritData::MaxCount) spirits->resize(SpiritData::MaxCount);
+    int known = 0;
+    std::erase_if(*spirits, [&](const auto& spirit) { return tables.race.contains(spirit->id) && ++known > SpiritData::MaxCount; });
   }
   for (auto* spells : {&hero.spellBoons, &hero.spell_temp}) {
     std::erase_if(*spells, [](const auto& boon) { return !IsKnown(*boon); });
@@ -74,7 +68,6 @@ void FitToTables(HeroData& hero, const MetaData& tables) {
   for (int slot = 0; slot < slots; ++slot) {
     const int last_design = static_cast<int>(tables.EquipTable(static_cast<EquipType>(slot)).size()) - 1;
     Limit(hero.equip_lvs[slot], last_design);
-    Limit(hero.equip_now[slot], last_design);
   }
 
   for (auto* list : {&hero.art_lvs, &hero.art_ehc}) FitList(*list, tables.artf.size(), kHighestLevel);
@@ -83,7 +76,7 @@ void FitToTables(HeroData& hero, const MetaData& tables) {
   FitList(hero.art_inv, tables.artf.size(), kHighestCount);
   FitList(hero.god_inv, tables.god.size(), kHighestCount);
   FitList(hero.spr_exp, tables.race.size(), kHighestCount);
-  DropUnknownBoons(hero, tables);
+  FitBoons(hero, tables);
 }
 
 void FitToTables(UserData& record, const MetaData& tables) {

@@ -5,6 +5,7 @@ struct MetaData;
 struct UserData;
 
 /// Makes a record of any age or origin safe to play with: short lists are filled up with zeros, numbers that are out of
-/// range are brought into it, and boons that name nothing are dropped. A sound record only has its lists filled up.
+/// range are brought into it, and spell and thrown-weapon boons that name nothing are dropped. Designs, gods, artifacts
+/// and spirits that the tables lack stay, since other tables may know them; the game passes them over.
 void FitToTables(UserData& record, const MetaData& tables);
 void FitToTables(HeroData& hero, const MetaData& tables);

@@ -1,6 +1,7 @@
 #include "meta/boons/choice_item.h"
 
 #include "battle/fighters/hero.h"
+#include "battle/fighters/spirit.h"
 #include "battle/stage/stage.h"
 #include "battle/weapons/spell_object.h"
 #include "foundation/resources_store.h"
@@ -25,12 +26,12 @@ constexpr Color kSpiritGlow{0, 0.65f, 0.8f, 1};
 
 HeroData& Progress() { return User::data()->hero; }
 
-int FreeSpiritPlaces() { return SpiritData::MaxCount - static_cast<int>(Progress().spirits.size()); }
+int FreeSpiritPlaces() { return SpiritData::MaxCount - static_cast<int>(Stage::inst()->spirits.size()); }
 
 std::string WithLevel(int level, const std::string& name) { return Format("Lv.{0} {1}", level, name); }
 
 void SummonSpirit(const ChoiceData& card) {
-  if (FreeSpiritPlaces() <= 0) Stage::inst()->RemoveSpirit(Progress().spirits.front(), false);
+  if (FreeSpiritPlaces() <= 0) Stage::inst()->RemoveSpirit(Stage::inst()->spirits.front()->data, false);
   const std::shared_ptr<SpiritData> spirit = SpiritData::New(card);
   Progress().spirits.push_back(spirit);
   Stage::inst()->SpawnSpirit(spirit, false);

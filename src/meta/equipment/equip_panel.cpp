@@ -59,7 +59,7 @@ void EquipItem::Init(int equip_type, const OrderedMap<int, EquipMeta>& table) {
 }
 
 void EquipItem::Refresh() {
-  const EquipMeta& worn = Design(*metas, hero().equip_now.at(type));
+  const EquipMeta& worn = metas->at(metas->contains(hero().equip_now.at(type)) ? hero().equip_now.at(type) : 0);
   img_icon->SetSprite(worn.GetIcon(static_cast<EquipType>(type)));
   txt_name->SetText(L(NameOf(type)));
   txt_lv->SetText(Format("Lv.{0}", level()));

@@ -7,7 +7,6 @@
 #include "foundation/string_ex.h"
 #include "game/gm.h"
 #include "game/player/user.h"
-#include "game/tables/game_data.h"
 #include "meta/boons/choice_panel.h"
 #include "meta/stats/final_stat_panel.h"
 #include "platform/prefs.h"
@@ -42,8 +41,7 @@ void MainScenePanel::Init() {
 void MainScenePanel::Refresh_Nick() { txt_nick->SetText(RichText::Escape(User::data()->nick)); }
 
 void MainScenePanel::Refresh_Profile() {
-  const int worn = User::data()->hero.equip_now.at(static_cast<size_t>(EquipType::Helm));
-  img_profile->SetSprite(GameData::meta().helm.at(worn).GetIcon(EquipType::Helm));
+  img_profile->SetSprite(Hero::inst()->WornSprite(EquipType::Helm));
 }
 
 void MainScenePanel::Refresh_Power(BigNumber v) { txt_power->SetText(v.ToString()); }

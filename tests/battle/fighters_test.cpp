@@ -197,14 +197,38 @@ TEST_F(FightersTest, AGodsSoulBonusHoldsAtAnyLevel) {
   EXPECT_GE(rolled, 6.99f);
 }
 
-// Any change to the rules, the tables, the colliders or the order of the rolls moves these figures. Pin them anew when
-// that is meant.
+TEST_F(FightersTest, NobodySlipsThroughInACrowd) {
+  Start(R"({"tut": -1, "hero": {"stat_soul": {"hp": 1000000, "def": 100000, "res": 100000}}})");
+  for (int level = 10; level < 260; level += 15) {
+    EnterEmpty(StageMode::Normal, level);
+    for (int i = 0; i < Stage::Max_Enemy; ++i) {
+      Spawn(std::array{UnitType::Zako0, UnitType::Zako1, UnitType::Rock}[i % 3], 1 + 0.17f * static_cast<float>(i));
+    }
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+      game->Step();
+      for (const Enemy* enemy : stage().enemies) {
+        if (!enemy->IsActive() || enemy->didDied) continue;
+        ASSERT_LT(hero().position().x, enemy->position().x) << enemy->node()->name << " at level " << level;
+      }
+    }
+  }
+}
+
+// A change to the rules, the colliders or the order of the rolls moves these figures: pin them anew when that is meant.
+// The species are the test's own, so that balancing does not.
 TEST_F(FightersTest, OneSeedGivesOneFight) {
-  Start(R"({"tut": -1, "hero": {"spirits": [{"id": 0, "r": 600}], "spellBoons": [{"t": 1, "k": "Fire", "r": 600}]}})");
+  Start(R"({"tut": -1, "hero": {"spellBoons": [{"t": 1, "k": "Fire", "r": 600}]}})");
+  static const Race walker{
+      .nick = "slime", .hp = 12, .tuf = 10, .spd = 6, .atk = 9, .acc = 9, .def = 9, .eva = 9, .crr = 9};
+  static const Race archer{
+      .nick = "slime", .hp = 8, .spd = 4, .aspd = 5, .atk = 9, .acc = 9, .bullet = "arrow", .btype = "p"};
   Random::Seed(7);
   stage().Enter(StageMode::Normal, 2);
+  stage().co_spawnItem.Stop();
+  stage().data.z0 = &walker;
+  stage().data.z1 = &archer;
   game->Wait(40);
   EXPECT_EQ(Format("x {0:f2}, health {1}, soul {2}, gold {3}", hero().position().x, hero().hp_cur, stage().rcd_soul,
                    stage().rcd_gold),
-            "");
+            "x 28.05, health 474, soul 1.26a, gold 4");
 }

@@ -1,4 +1,5 @@
 #include "foundation/string_ex.h"
+#include "game/tables/race.h"
 #include "meta/boons/choice_panel.h"
 #include "meta/main_screen/main_scene_panel.h"
 #include "meta/stages/result_panel.h"

@@ -4,6 +4,7 @@
 #include "meta/stages/result_panel.h"
 #include "meta/stages/stages_panel.h"
 #include "meta/stages/star_rating_panel.h"
+#include "platform/config.h"
 #include "platform/device.h"
 #include "tests/support/game_test.h"
 #include "ui/windows/um.h"
@@ -14,7 +15,7 @@ using MainScreen = GameTest;
 using Stages = GameTest;
 
 TEST_F(MainScreen, EveryButtonOpensItsWindowOnceTheGuideIsOver) {
-  Start(R"({"tut": -1, "stageHigh": 20, "gem": 12345, "gold": 12345})");
+  Start(R"({"tut": -1, "attCheck": true, "stageHigh": 20, "gem": 12345, "gold": 12345})");
   Time::SetScale(0);
   EXPECT_EQ(Driver::TextOf("txt_gem"), "12,345");
   EXPECT_EQ(Driver::TextOf("txt_gold"), "12345");
@@ -43,7 +44,7 @@ TEST_F(MainScreen, TapsCountAtMostEveryTapIntervalAlsoAfterTheClockWentBack) {
 }
 
 TEST_F(Stages, TheLevelButtonsStayWithinWhatWasReached) {
-  Start(R"({"tut": -1, "stageHigh": 25})");
+  Start(R"({"tut": -1, "attCheck": true, "stageHigh": 25})");
   game->Tap("btn_stages");
   const auto shown = [] {
     std::string names;
@@ -68,7 +69,7 @@ TEST_F(Stages, TheLevelButtonsStayWithinWhatWasReached) {
 }
 
 TEST_F(Stages, EnteringDuringAResultKeepsTheWinAndEndsTheSlowMotion) {
-  Start(R"({"tut": -1, "ticket": 1})");
+  Start(R"({"tut": -1, "attCheck": true, "ticket": 1})");
   const UserData& user = *User::data();
   int wins = 0;
   for (const auto& [tab, button] : {std::pair{"tab_Normal", "btn_move"}, {"tab_gold", "btn_try"}}) {
@@ -87,7 +88,7 @@ TEST_F(Stages, EnteringDuringAResultKeepsTheWinAndEndsTheSlowMotion) {
 }
 
 TEST_F(Stages, ARefusedEntryLeavesTheResultToFinishBehindTheOpenWindow) {
-  Start(R"({"tut": -1, "ticket": 0, "dt_energy": "2027-03-01T12:00:00"})");
+  Start(R"({"tut": -1, "attCheck": true, "ticket": 0, "dt_energy": "2027-03-01T12:00:00"})");
   Stage::inst()->Result(false);
   for (const char* widget : {"btn_stages", "StagesPanel/tab_soul", "btn_try", "tab_pvp", "btn_pvp"}) game->Tap(widget);
   game->Wait(2.1);
@@ -98,7 +99,7 @@ TEST_F(Stages, ARefusedEntryLeavesTheResultToFinishBehindTheOpenWindow) {
 }
 
 TEST_F(Stages, TheResultRestartsItsCountdownAndSellsAnotherRun) {
-  Start(R"({"tut": -1, "ticket": 1})");
+  Start(R"({"tut": -1, "attCheck": true, "ticket": 1})");
   ResultPanel& result = *UM::Get<ResultPanel>();
   result.Show(StageMode::Normal, 0, true, 1, "");
   EXPECT_EQ(Driver::Find("ResultPanel/btn_next"), nullptr);
@@ -117,6 +118,7 @@ TEST_F(Stages, TheResultRestartsItsCountdownAndSellsAnotherRun) {
 
 TEST_F(Stages, OnlyFiveStarsOpenTheStorePage) {
   Start();
+  Config::Set("url_market", "https://example.com/store");
   static int pages = 0;
   Device::SetUrlOpener([](const std::string&) { return ++pages > 0; });
   for (const int stars : {4, 5}) {

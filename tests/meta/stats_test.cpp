@@ -19,7 +19,7 @@ TEST(StatPrices, GrowWithTheLevel) {
 }
 
 TEST_F(Stats, SoulLevelsShareOnePriceAndAResetRefundsThem) {
-  Start(R"({"tut": -1, "soul": {"n": 350, "u": 0}})");
+  Start(R"({"tut": -1, "attCheck": true, "soul": {"n": 350, "u": 0}})");
   Time::SetScale(0);
   const UserData& user = *User::data();
   const float soul = static_cast<float>(user.soul);
@@ -47,7 +47,7 @@ TEST_F(Stats, SoulLevelsShareOnePriceAndAResetRefundsThem) {
 }
 
 TEST_F(Stats, AStackedBoxThatNoLongerAppliesChargesNothing) {
-  Start(R"({"tut": -1, "gem": 500, "hero": {"stat_soul": {"hp": 2, "atk": 1}}})");
+  Start(R"({"tut": -1, "attCheck": true, "gem": 500, "hero": {"stat_soul": {"hp": 2, "atk": 1}}})");
   game->Tap("btn_stat");
   StatPanelSoul& half = *UM::Get<StatPanel>()->soul;
   const auto confirm_twice = [&](const Action& ask) {

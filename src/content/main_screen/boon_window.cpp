@@ -44,9 +44,9 @@ ChoiceItem& MakeCard(Ui row, int index) {
   look.card = &card;
   look.delay = 0.08f * static_cast<float>(index);
 
-  const Ui art = root.Panel("art", "UI/round").At(14, 14, kCard.x - 28, 216).Tint(Color::Hex(0x5b4bb0));
+  const Ui art = root.Panel("art", "UI/round").At(14, 14, kCard.x - 28, 216).Tint(Color::Hex(0x8468e8));
   card.img_bg = art.Panel("img_bg", "UI/round").Tint(Colors::kBlack);
-  card.img_bg->CrossFadeAlpha(0.62f, 0, true);
+  card.img_bg->CrossFadeAlpha(0.5f, 0, true);
   look.rays = art.Picture("rays", "UI/rays").Size(230, 230).Tint({1, 0.95f, 0.75f, 0.4f});
   art.Picture("glow", "UI/glow").Size(200, 200).Tint({1, 1, 1, 0.3f});
   card.img_icon = art.Picture("img_icon").Size(136, 136);
@@ -60,6 +60,7 @@ ChoiceItem& MakeCard(Ui row, int index) {
   card.txt_notOwned = duration.Label("txt_notOwned", "", 20).Fill({38, 0, 14, 0}).OneLine();
   look.duration = duration;
 
+  root.Panel("rim", "UI/frame").Fill(3).Tint(Color::Hex(0x6d60b8));
   const Ui best = root.Panel("best", "UI/frame").Fill(3).Tint(Theme::kGold);
   best.Picture("star", "UI/star").Pin(Align::UpperCenter, {54, 54}, {0, -28}).Tint(Theme::kGold);
   look.best_mark = best;
@@ -82,7 +83,7 @@ ChoiceItem& MakeCard(Ui row, int index) {
 }  // namespace
 
 void BuildBoonWindow(Ui windows) {
-  const Ui root = windows.Solid("ChoicePanel", Theme::kBackdrop.WithAlpha(0.78f)).Blocking();
+  const Ui root = windows.Solid("ChoicePanel", Theme::kBackdrop.WithAlpha(0.9f)).Blocking();
   auto& panel = root.Add<ChoicePanel>();
   root.Group("light").Skin("UI/glow").Size(1400, 820).Tint(Color::Hex(0x7a5cff, 0.35f));
   panel.txt_count =

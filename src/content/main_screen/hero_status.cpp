@@ -132,7 +132,7 @@ void BuildSlots(Ui screen, MainScenePanel& panel) {
     slot.fill_hp = Ui(*slot.go).Group("health").At(11, -6, kSlot - 16, 16).BarFill("fill_hp", Theme::kGreen);
     panel.spirit_slots.push_back(&slot);
   }
-  panel.txt_buffs = screen.Label("txt_buffs", "", Theme::kTinyText).At(940, 444, 326, 24);
+  panel.txt_buffs = screen.Label("txt_buffs", "", Theme::kTinyText).At(14, 192, 290, 48);
 }
 
 }  // namespace

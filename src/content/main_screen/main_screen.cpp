@@ -32,8 +32,9 @@ void BuildBalances(Ui screen, MainScenePanel& panel) {
 
 Ui MakeRepeatToggle(Ui parent) {
   const Ui box = parent.CheckBox("tg_repeat");
+  box.Get<Image>().SetSprite(SceneSprite("UI/plate"));
   box["check"].Get<Image>().SetSprite(SceneSprite("Icons/icon_repeat"));
-  box.Picture("off", "Icons/icon_repeat").Fill(7).Tint({0.55f, 0.45f, 0.7f, 0.7f}).node().SetAsFirstSibling();
+  box.Picture("off", "Icons/icon_repeat").Fill(7).Tint({0.85f, 0.62f, 1, 0.85f}).node().SetAsFirstSibling();
   box["check"].Panel("ring", "UI/frame").Fill(-7).Tint(Theme::kGreen);
   return box;
 }

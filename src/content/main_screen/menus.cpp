@@ -82,12 +82,13 @@ Ui MakeCornerRow(Ui screen, float y, std::initializer_list<Entry> entries, MainS
 void BuildChatLine(Ui screen, MainScenePanel& panel) {
   const Ui line = screen.Panel("btn_chat", "UI/round").At(14, 556, 330, 48).Tint(Theme::kWell.WithAlpha(0.6f));
   line.Picture("icon", "Icons/icon_chat").At(8, 7, 34, 34);
-  panel.txt_lastMsg = line.Label("txt_lastMsg", "", Theme::kSmallText).Fill({48, 0, 10, 0}).Left().Clipped();
+  panel.txt_lastMsg =
+      line.Label("txt_lastMsg", StringEx::L("Chat"), Theme::kSmallText).Fill({48, 0, 10, 0}).Left().Clipped();
   Wire(line, {.window = "ChatPanel", .gate = kAfterTheGuide}, panel);
 }
 
 void BuildTools(Ui screen, MainScenePanel& panel) {
-  const Ui tools = screen.Group("tools").At(1000, 470, 266, 52).Row(6, Align::MiddleRight);
+  const Ui tools = screen.Group("tools").At(1000, 478, 266, 52).Row(6, Align::MiddleRight);
   if (Device::IsEditor()) {
     tools.TextButton("btn_cheat", "Dev", ButtonStyle::Red).Size(68, 52).OnClick(panel, &MainScenePanel::Btn_Cheat);
     tools.TextButton("btn_test_stage", "Test", ButtonStyle::Red).Size(68, 52).OnClick([] {
@@ -99,7 +100,7 @@ void BuildTools(Ui screen, MainScenePanel& panel) {
 }
 
 void BuildGifts(Ui screen, MainScenePanel& panel) {
-  const Ui gifts = screen.Group("gifts").At(1000, 536, 266, 68).Row(8, Align::MiddleRight);
+  const Ui gifts = screen.Group("gifts").At(1000, 540, 266, 68).Row(8, Align::MiddleRight);
   const Ui boxes =
       gifts.IconButton("btn_rbox", "Icons/icon_rbox").Size(68, 68).OnClick(panel, &MainScenePanel::Btn_Rbox);
   MakeBadge(boxes, "btn_rbox");
@@ -127,7 +128,7 @@ void BuildMenus(Ui screen, MainScenePanel& panel) {
                                    panel);
   panel.btn_timeReward = rewards["btn_timeReward"];
   BuildChatLine(screen, panel);
-  BuildTicker(screen.Group("Radio").At(455, 574, 370, 34));
+  BuildTicker(screen.Group("Radio").At(896, 440, 370, 34));
   BuildTools(screen, panel);
   BuildGifts(screen, panel);
 }

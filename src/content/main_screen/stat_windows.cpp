@@ -33,7 +33,7 @@ std::vector<Ref<Node>> MakeColumns(Ui half, void (*finish)(Ui row, Item& item)) 
       const Ui row = column.Panel(stat, "UI/row").Size(kRow.x, kRow.y);
       auto& item = row.Add<Item>();
       item.icon = row.Panel("well", "UI/well").At(10, 13, 64, 64).Picture("icon").Fill(7);
-      item.txt_title = row.Label("txt_title").At(84, 12, 184, 34).Left().OneLine();
+      item.txt_title = row.Label("txt_title").At(84, 8, 184, 34).Left().OneLine();
       item.txt_lv = row.Label("txt_lv", "", 20).At(84, 46, 140, 30).Left().OneLine().Tint(Theme::kGold);
       finish(row, item);
     }
@@ -42,7 +42,7 @@ std::vector<Ref<Node>> MakeColumns(Ui half, void (*finish)(Ui row, Item& item)) 
 }
 
 void FinishSoulRow(Ui row, StatItemSoul& item) {
-  item.btn_down = row.IconButton("btn_down", "UI/minus").At(226, 34, 48, 48).OnClick(item, &StatItemSoul::Btn_Down);
+  item.btn_down = row.IconButton("btn_down", "UI/minus").At(226, 38, 48, 48).OnClick(item, &StatItemSoul::Btn_Down);
   item.btn_up =
       row.TextButton("btn_up", L("UP"), ButtonStyle::Green).At(278, 12, 80, 70).OnClick(item, &StatItemSoul::Btn_Up);
 }
@@ -92,6 +92,7 @@ Ui Wear(Ui figure, std::string name, std::string_view sprite, Vec2 anchor, Vec2 
 }
 
 void BuildFigure(Ui stand, FinalStatPanel& panel) {
+  stand.Panel("sky", "UI/round").Fill(3).Tint(Color::Hex(0x463a8c));
   stand.Picture("rays", "UI/rays").Size(340, 340).Tint(Theme::kGold.WithAlpha(0.22f));
   stand.Picture("shadow", "FX/shadow").Pin(Align::LowerCenter, {200, 50}, {0, 34});
   const Ui figure = stand.Group("figure").Pin(Align::LowerCenter, {2, 2}, {0, 60});
@@ -138,5 +139,17 @@ void BuildProfileWindow(Ui windows) {
       .OnClick(panel, &FinalStatPanel::Btn_Nick);
 
   const Ui sheet = window.body.Panel("sheet", "UI/row").At(392, 0, 368, 458);
-  panel.txt_stat = sheet.Label("txt_stat", "", 24).Fill({32, 16, 20, 16}).Left().OneLine();
+  panel.txt_stat = sheet.Label("txt_stat", "", 24).Fill({72, 16, 20, 16}).Left().OneLine();
+  // An icon beside each line of the list, whose groups are an empty line apart.
+  const std::string lines[] = {"hp", "rgn", "tuf", "", "atk", "mag", "acc", "cri", "", "def", "res", "eva", "crr"};
+  panel.txt_stat->line_spacing = 1.08f;
+  panel.txt_stat->SetText("A\nA");
+  const float two_lines = panel.txt_stat->preferred_height();
+  panel.txt_stat->SetText("A");
+  const float pitch = two_lines - panel.txt_stat->preferred_height();
+  float y = -pitch * static_cast<float>(std::size(lines) - 1) / 2;
+  for (const std::string& stat : lines) {
+    if (!stat.empty()) sheet.Picture(stat, "Icons/stat_" + stat).Pin(Align::MiddleLeft, {30, 30}, {30, y});
+    y += pitch;
+  }
 }

@@ -39,7 +39,7 @@ void BuildView(Ui body, StagesPanel& panel) {
   // At this size and place the backdrop's ground line is 44 px above the bottom of the view.
   const Ui backdrop = scenery.Picture("backdrop").Pin(Align::LowerCenter, {896, 512}, {0, -185});
   scenery.Picture("shadow", "FX/shadow").Pin(Align::LowerCenter, {200, 44}, {0, 16});
-  panel.img_boss = scenery.Picture("img_boss").Pin(Align::LowerCenter, {260, 200}, {0, 32});
+  panel.img_boss = scenery.Picture("img_boss").Pin(Align::LowerCenter, {230, 170}, {0, 34});
   view.Panel("rim", "UI/frame").Tint(Theme::kInk);
   const Ui plate = view.Panel("name", "UI/plate").Pin(Align::UpperCenter, {440, 54}, {0, 16});
   panel.txt_title = plate.Label("txt_title", "", Theme::kLargeText).Fill({14, 0, 14, 2}).OneLine();
@@ -80,7 +80,7 @@ Ui MakeFact(Ui parent, const std::string& value_name, std::string_view icon, std
 
 void BuildDescription(Ui body, StagesPanel& panel) {
   const Ui sheet = body.Panel("about", "UI/row").At(kSideX, 64, kSideWidth, 266);
-  panel.txt_desc = sheet.Label("txt_desc", "", 20).At(18, 14, kSideWidth - 36, 130).Aligned(Align::UpperLeft);
+  panel.txt_desc = sheet.Label("txt_desc").At(18, 14, kSideWidth - 36, 130).Aligned(Align::UpperLeft);
   const Ui rewards = sheet.Group("go_reward").At(18, 146, kSideWidth - 36, 106);
   panel.go_reward = rewards;
   rewards.Label("caption", L("Reward"), Theme::kSmallText).At(0, 0, 200, 28).Left().Tint(Theme::kMuted);

@@ -40,37 +40,37 @@ void BuildResultWindow(Ui windows) {
   // It comes after every stage, so it is a card in the sky that dims nothing. Its holder keeps it behind the windows.
   const Ui holder = windows.Group("result");
   holder.node().SetSiblingIndex(1);
-  const Ui card = holder.Panel("ResultPanel", "UI/panel").At(322, 112, 660, 150).Blocking();
+  const Ui card = holder.Panel("ResultPanel", "UI/panel").At(316, 104, 672, 150).Blocking();
   PopsIn(card);
   auto& panel = card.Add<ResultPanel>();
-  panel.txt_result = card.Label("txt_result", "", 34).At(24, 10, 256, 46).Left().OneLine().Tint(Theme::kGold);
-  panel.txt_desc = card.Label("txt_desc", "", Theme::kSmallText).At(24, 56, 256, 56).Left().OneLine();
+  panel.txt_result = card.Label("txt_result", "", 34).At(24, 10, 228, 46).Left().OneLine().Tint(Theme::kGold);
+  panel.txt_desc = card.Label("txt_desc", "", Theme::kSmallText).At(24, 56, 228, 56).Left().OneLine();
   panel.txt_autoHide =
-      card.Label("txt_autoHide", "", Theme::kTinyText).At(24, 112, 256, 26).Left().OneLine().Tint(Theme::kMuted);
+      card.Label("txt_autoHide", "", Theme::kTinyText).At(24, 112, 228, 26).Left().OneLine().Tint(Theme::kMuted);
   card.IconButton("btn_close", "UI/close", ButtonStyle::Red)
       .Pin(Align::UpperRight, {48, 48}, {10, 10})
       .OnClick(panel, &ResultPanel::Hide);
 
   panel.txt_reward =
-      card.Label("txt_reward", L("Reward"), Theme::kSmallText).At(290, 22, 200, 30).Left().Tint(Theme::kMuted);
-  const Ui rewards = card.Group("tr_reward").At(286, 60, 360, 76).Row(5, Align::MiddleLeft);
+      card.Label("txt_reward", L("Reward"), Theme::kSmallText).At(262, 30, 200, 30).Left().Tint(Theme::kMuted);
+  const Ui rewards = card.Group("tr_reward").At(258, 64, 276, 68).Row(4, Align::MiddleLeft);
   panel.tr_reward = rewards;
-  for (int i = 0; i < kResultSlots; ++i) MakeItemSlot(rewards, Format("slot{0}", i), 76);
+  for (int i = 0; i < kResultSlots; ++i) MakeItemSlot(rewards, Format("slot{0}", i), 66);
 
-  // Another run is offered on a tag that hangs from the card.
-  const Ui offer = card.Panel("go_ticket", "UI/plate").Pin(Align::LowerRight, {270, 68}, {14, -62}).Blocking();
-  panel.go_ticket = offer;
-  const Price price = MakePrice(offer, "txt_ticket", "Icons/icon_ticket", Theme::kLargeText);
-  price.root.At(10, 4, 86, 58);
+  const auto offer = [&](const char* name, const char* caption, ButtonStyle style, void (ResultPanel::*buy)()) {
+    const Ui button = card.TextButton(name, L(caption), style).At(538, 64, 120, 72);
+    button["Text"].At(8, 6, 104, 28).Get<Text>().SetFontSize(Theme::kSmallText);
+    return button.OnClick(panel, buy);
+  };
+  panel.btn_retry = offer("btn_retry", "Retry", ButtonStyle::Blue, &ResultPanel::Btn_Retry);
+  panel.btn_next = offer("btn_next", "Next Stage", ButtonStyle::Green, &ResultPanel::Btn_Next);
+  // The price lies on whichever of the two is shown.
+  const Ui ticket = card.Group("go_ticket").At(538, 96, 120, 28);
+  const Price price = MakePrice(ticket, "txt_ticket", "Icons/icon_ticket", 20);
+  panel.go_ticket = ticket;
   panel.img_ticket = price.icon;
   panel.txt_ticket = price.amount;
   panel.txt_ticket->SetText("1");
-  panel.btn_retry = offer.TextButton("btn_retry", L("Retry"), ButtonStyle::Blue)
-                        .At(100, 8, 160, 52)
-                        .OnClick(panel, &ResultPanel::Btn_Retry);
-  panel.btn_next = offer.TextButton("btn_next", L("Next Stage"), ButtonStyle::Green)
-                       .At(100, 8, 160, 52)
-                       .OnClick(panel, &ResultPanel::Btn_Next);
 }
 
 void RegisterStageTemplates() {

@@ -2,7 +2,9 @@
 #include "game/player/user.h"
 #include "meta/stats/stat_items.h"
 #include "meta/stats/stat_panel.h"
+#include "platform/scene.h"
 #include "tests/support/game_test.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/windows/um.h"
 
 namespace {
@@ -53,7 +55,8 @@ TEST_F(Stats, AStackedBoxThatNoLongerAppliesChargesNothing) {
   const auto confirm_twice = [&](const Action& ask) {
     ask();
     ask();
-    for (int box = 0; box < 2; ++box) game->Tap("btn_ok");
+    for (MessageBox* box : Scene::FindAll<MessageBox>()) box->Btn_Ok();
+    game->Step();
   };
 
   confirm_twice([&] { half.items.front()->Btn_Down(); });

@@ -22,7 +22,7 @@ const ModeLook& LookOf(StageMode mode) {
   static const ModeLook looks[] = {{"Adventure", "", "", {"soul", "gold", "gem"}},
                                    {"Soul", "soul", "BG-assets/obs_soul", {"soul", "gem"}},
                                    {"Gold", "gold", "BG-assets/obs_gold", {"gold", "gem"}},
-                                   {"Rune", "crystal", "BG-assets/meteo0", {"rune"}},
+                                   {"Rune", "volcano", "BG-assets/meteo0", {"rune"}},
                                    {"stage_pvp", "dungeon", "Icons/icon_pvp", {"crown"}}};
   return looks[static_cast<size_t>(mode)];
 }

@@ -39,11 +39,8 @@ Ui MakeRepeatToggle(Ui parent) {
   return box;
 }
 
-/// Over the windows, since the boon picks before a duel would otherwise dim it for as long as it shows.
 PVPStartPanel& MakeDuelBanner(Ui screen) {
-  const Ui layer = screen.Group("banner");
-  layer.Add<Canvas>(Layer::kTitle).takes_input = false;
-  const Ui banner = layer.Panel("pvpStartPanel", "UI/panel").Pin(Align::UpperCenter, {540, 84}, {0, 6}).Hidden();
+  const Ui banner = screen.Panel("pvpStartPanel", "UI/panel").Pin(Align::UpperCenter, {540, 84}, {0, 124}).Hidden();
   PopsIn(banner);
   auto& panel = banner.Add<PVPStartPanel>();
   banner.Picture("icon", "Icons/icon_pvp").At(20, 10, 64, 64);

@@ -23,7 +23,7 @@ const ModeLook& LookOf(StageMode mode) {
                                    {"Soul", "soul", "BG-assets/obs_soul", {"soul", "gem"}},
                                    {"Gold", "gold", "BG-assets/obs_gold", {"gold", "gem"}},
                                    {"Rune", "volcano", "BG-assets/meteo0", {"rune"}},
-                                   {"stage_pvp", "dungeon", "Icons/icon_pvp", {"crown"}}};
+                                   {"stage_pvp", "volcano", "Icons/icon_pvp", {"crown"}}};
   return looks[static_cast<size_t>(mode)];
 }
 

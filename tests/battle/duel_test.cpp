@@ -159,7 +159,7 @@ TEST_F(DuelTest, AFailedMatchCostsNothing) {
 TEST_F(DuelTest, AHostileRecordIsMadeFitToFight) {
   Start(R"({"tut": -1})");
   TakeOverTheBackend();
-  Json record = Json::Parse(R"({"nick": "<size=900>Eve</size>", "mmr": -2147483648, "hero": {
+  Json record = Json::Parse(R"({"nick": "<b>Eve</b> and a name that goes on and on and on", "mmr": -2147483648, "hero": {
       "stat_soul": {"hp": -5000, "atk": 2147483647}, "stat_rune": {"atk": 2147483647},
       "equip_now": [77777, -1], "equip_lvs": [2147483647], "god_lvs": [-9], "spr_lvs": [0, 0, 0, 2147483647],
       "god": {"id": 999, "r": 9}, "artifact": {"id": -3, "r": 9}}})");
@@ -177,11 +177,33 @@ TEST_F(DuelTest, AHostileRecordIsMadeFitToFight) {
   Challenge();
   backend->Answer(record.Write());
   SitThroughThePicks();
-  EXPECT_THAT(stage().GetStageName(), testing::StartsWith(RichText::Escape("<size=900>Eve</size>")));
+  EXPECT_THAT(stage().GetStageName(), testing::StartsWith(RichText::Escape("<b>Eve</b>")));
   EXPECT_GT(stage().eHero->stat.hp, 0);
   EXPECT_GT(stage().eHero->stat.of.atk, 0);
   EXPECT_LE(stage().eSpirits.size(), 4u);
   EXPECT_LE(stage().eHero->spell->GetCount(), 21);
   EXPECT_FALSE(stage().eGod->node()->active());
   EXPECT_TRUE(PlayUntil([] { return stage().mode == StageMode::Normal; }, 60));
+}
+
+TEST_F(DuelTest, NobodyPassesThroughAnybodyWithSpiritsOnBothSides) {
+  Start(R"({"tut": -1, "stageHigh": 260, "hero": {"stat_soul": {"hp": 9000}}})");
+  TakeOverTheBackend();
+  for (int first = 0; first < 64; first += 8) {
+    Challenge();
+    backend->Answer(Format(R"({{"hero": {{"stat_soul": {{"hp": 9000, "tuf": {0}}}, "spirits": [{{"id": {0}}}, {{"id": {1}}}]}}}})",
+                           first, first + 1));
+    SitThroughThePicks();
+    while (stage().spirits.size() < SpiritData::MaxCount) {
+      const int species = first + 2 + static_cast<int>(stage().spirits.size());
+      stage().SpawnSpirit(user().hero.spirits.emplace_back(std::make_shared<SpiritData>(SpiritData{species, 60})), false);
+    }
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+      game->Step();
+      float own_front = hero().position().x, other_front = stage().eHero->position().x;
+      for (const Spirit* spirit : stage().spirits) own_front = std::max(own_front, spirit->position().x);
+      for (const Spirit* spirit : stage().eSpirits) other_front = std::min(other_front, spirit->position().x);
+      ASSERT_LT(own_front, other_front) << "species " << first << ", frame " << frame;
+    }
+  }
 }

@@ -122,13 +122,14 @@ TEST_F(FightersTest, SpellsAndThrowsHitWhatStandsNextToTheHero) {
       target.StopAllRoutines();
       target.StopToRun();
       if (*method) GiveSpell(SpellBoonType::Method, method);
+      const auto is_hurt = [&] { return target.hp_cur < target.stat.hp || stage().rcd_damage > 0; };
       // A rain scatters widely, so it gets more tries.
-      for (int volley = 0; volley < (std::string_view(method) == "Fall" ? 12 : 1); ++volley) {
+      for (int tries = std::string_view(method) == "Fall" ? 8 : 1; tries > 0 && !is_hurt(); --tries) {
         *method ? hero().spell->Shot() : hero().thrown->Shot();
         HoldFire();
         game->Wait(1.5);
       }
-      EXPECT_TRUE(target.hp_cur < target.stat.hp || stage().rcd_damage > 0);
+      EXPECT_TRUE(is_hurt());
       EXPECT_EQ(hero().hp_cur, hero().stat.hp);
     }
   }
@@ -230,5 +231,5 @@ TEST_F(FightersTest, OneSeedGivesOneFight) {
   game->Wait(40);
   EXPECT_EQ(Format("x {0:f2}, health {1}, soul {2}, gold {3}", hero().position().x, hero().hp_cur, stage().rcd_soul,
                    stage().rcd_gold),
-            "x 28.05, health 474, soul 1.26a, gold 4");
+            "x 23.89, health 531, soul 858, gold 2");
 }

@@ -7,12 +7,15 @@
 #include "game/tables/def.h"
 #include "game/tables/game_data.h"
 #include "platform/format.h"
+#include "platform/utf8.h"
 
 namespace Opponent {
 namespace {
 
 /// Of the spell, and of the thrown weapon.
 constexpr size_t kMostBoons = 20;
+/// What the banner and the result window have room for.
+constexpr int kLongestNick = 20, kHighestRating = 999'999;
 
 void DropUnknown(HeroData& hero, const MetaData& tables) {
   for (const auto& [slot, name] : EnumEx::Members<EquipType>()) {
@@ -36,6 +39,8 @@ std::optional<UserData> Read(std::string_view text) {
     const Json json = Json::Parse(text);
     if (!json.IsObject()) return std::nullopt;
     UserData record = Records::FromJson<UserData>(json);
+    record.nick = std::string(Utf8::Prefix(record.nick, kLongestNick));
+    record.mmr = std::clamp(record.mmr, -kHighestRating, kHighestRating);
     HeroData& hero = record.hero;
     FitToTables(hero, GameData::meta());
     DropUnknown(hero, GameData::meta());

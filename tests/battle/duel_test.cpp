@@ -1,6 +1,7 @@
 #include "battle/weapons/spell_object.h"
 #include "meta/boons/choice_panel.h"
 #include "meta/gods/goddess.h"
+#include "platform/format.h"
 #include "platform/http/transport.h"
 #include "platform/online.h"
 #include "platform/problems.h"

@@ -15,7 +15,7 @@ namespace {
 /// Of the spell, and of the thrown weapon.
 constexpr size_t kMostBoons = 20;
 /// What the banner and the result window have room for.
-constexpr int kLongestNick = 20, kHighestRating = 999'999;
+constexpr int kLongestNick = 14, kHighestRating = 99'999;
 
 void DropUnknown(HeroData& hero, const MetaData& tables) {
   for (const auto& [slot, name] : EnumEx::Members<EquipType>()) {

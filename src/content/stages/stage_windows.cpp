@@ -45,6 +45,8 @@ void BuildResultWindow(Ui windows) {
   auto& panel = card.Add<ResultPanel>();
   panel.txt_result = card.Label("txt_result", "", 34).At(24, 10, 228, 46).Left().OneLine().Tint(Theme::kGold);
   panel.txt_desc = card.Label("txt_desc", "", Theme::kSmallText).At(24, 56, 228, 56).Left().OneLine();
+  // Leaves room for an opponent with the longest of names.
+  panel.txt_desc->min_font_size = 11;
   panel.txt_autoHide =
       card.Label("txt_autoHide", "", Theme::kTinyText).At(24, 112, 228, 26).Left().OneLine().Tint(Theme::kMuted);
   card.IconButton("btn_close", "UI/close", ButtonStyle::Red)

@@ -5,6 +5,7 @@
 #include "foundation/resources_store.h"
 #include "foundation/transform_ex.h"
 #include "game/gm.h"
+#include "game/tables/game_data.h"
 #include "platform/format.h"
 #include "platform/widgets.h"
 
@@ -15,7 +16,7 @@ void Goddess::Awake() {
 void Goddess::Init() {
   tr_hero = hero->node();
   const GodData* god = hero->data ? hero->data->god.get() : nullptr;
-  if (god && god->r > 0) {
+  if (god && god->r > 0 && GameData::meta().god.contains(god->id)) {
     Show(*god);
   } else {
     Hide();

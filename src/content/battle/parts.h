@@ -34,6 +34,7 @@ enum : int {
   kTrails,
   kShots,
   kSparks,
+  kSpiritShots,
 };
 }
 

@@ -10,31 +10,32 @@
 
 namespace {
 
-/// What drifts through the air of a biome, and whether it has an open sky.
+/// What drifts through the air of a biome, and how its clouds look.
 struct Climate {
   std::string_view biome, sprite;
   Color color;
   /// The direction of the drift, in degrees, and the number made each second.
   float direction, rate;
-  bool has_clouds = true;
+  /// Clear where there is no open sky.
+  Color clouds;
 };
 
 constexpr Climate kClimates[] = {
-    {"plain", "FX/leaf", Color::Hex(0xb8ec7a), -130, 2},
-    {"gold", "FX/spark", Color::Hex(0xfff0a0), 90, 6},
-    {"soul", "FX/flame", Color::Hex(0x9fe8ff, 0.7f), 90, 4},
-    {"forest", "FX/leaf", Color::Hex(0x8fd06a), -110, 5, false},
-    {"desert", "FX/dot", Color::Hex(0xffe3a8, 0.45f), 185, 5},
-    {"barren", "FX/leaf", Color::Hex(0xb98a5a), -160, 2},
-    {"volcano", "FX/spark", Color::Hex(0xffa040), 100, 9},
-    {"snow", "FX/snow", Colors::kWhite, -105, 16},
-    {"rocky", "FX/dot", Color::Hex(0xffffff, 0.3f), 190, 3},
-    {"crystal", "FX/spark", Color::Hex(0xffe0ff), 90, 7},
-    {"dungeon", "FX/dot", Color::Hex(0xffd9a0, 0.25f), 90, 3, false},
-    {"cave", "FX/spark", Color::Hex(0x9dffe0, 0.8f), 80, 4, false},
-    {"lake", "FX/bubble", Color::Hex(0xffffff, 0.7f), 90, 3},
-    {"rot", "FX/smoke", Color::Hex(0xd98f80, 0.45f), 100, 4},
-    {"poison", "FX/bubble", Color::Hex(0xb6ff7a, 0.8f), 90, 5},
+    {"plain", "FX/leaf", Color::Hex(0xb8ec7a), -130, 4, Color::Hex(0xffffff, 0.9f)},
+    {"gold", "FX/spark", Color::Hex(0xfff0a0), 90, 12, Color::Hex(0xfff6d8, 0.8f)},
+    {"soul", "FX/flame", Color::Hex(0x9fe8ff, 0.7f), 90, 8, Color::Hex(0x8fa8e8, 0.35f)},
+    {"forest", "FX/leaf", Color::Hex(0x8fd06a), -110, 10, Colors::kClear},
+    {"desert", "FX/dot", Color::Hex(0xffe3a8, 0.45f), 185, 10, Color::Hex(0xffffff, 0.6f)},
+    {"barren", "FX/leaf", Color::Hex(0xb98a5a), -160, 4, Color::Hex(0xffd8c4, 0.6f)},
+    {"volcano", "FX/spark", Color::Hex(0xffa040), 100, 18, Color::Hex(0x4a2030, 0.6f)},
+    {"snow", "FX/snow", Colors::kWhite, -105, 32, Color::Hex(0xffffff, 0.7f)},
+    {"rocky", "FX/dot", Color::Hex(0xffffff, 0.3f), 190, 6, Color::Hex(0xffffff, 0.85f)},
+    {"crystal", "FX/spark", Color::Hex(0xffe0ff), 90, 14, Color::Hex(0xf4d0ff, 0.45f)},
+    {"dungeon", "FX/dot", Color::Hex(0xffd9a0, 0.25f), 90, 6, Colors::kClear},
+    {"cave", "FX/spark", Color::Hex(0x9dffe0, 0.8f), 80, 8, Colors::kClear},
+    {"lake", "FX/bubble", Color::Hex(0xffffff, 0.7f), 90, 6, Color::Hex(0xfff0fa, 0.75f)},
+    {"rot", "FX/smoke", Color::Hex(0xd98f80, 0.45f), 100, 8, Color::Hex(0x6a3450, 0.55f)},
+    {"poison", "FX/bubble", Color::Hex(0xb6ff7a, 0.8f), 90, 10, Color::Hex(0xa8d890, 0.3f)},
 };
 
 /// Suits the clouds and the air to whichever backdrop is shown.
@@ -58,11 +59,12 @@ class Weather : public Component {
 
  private:
   void Apply(const Climate& climate, ParticleSystem& air) const {
-    clouds->node()->SetActive(climate.has_clouds);
+    clouds->node()->SetActive(climate.clouds.a > 0);
+    for (SpriteRenderer* cloud : clouds->rens) cloud->SetColor(climate.clouds);
     air.sprite = SceneSprite(climate.sprite);
     air.start_color = climate.color;
     air.direction = climate.direction;
-    air.rate = climate.rate * 2;
+    air.rate = climate.rate;
     air.spin = climate.direction < 0 ? 120 : 0;
   }
 
@@ -80,7 +82,7 @@ WorldClouds& BuildClouds(Node& camera) {
   clouds.SCALE_MIN = 7;
   clouds.SCALE_MAX = 12;
   for (int i = 0; i < 6; ++i) {
-    AddPicture(band.AddChild("cloud"), "", Order::kClouds).SetColor(Colors::kWhite.WithAlpha(0.8f));
+    AddPicture(band.AddChild("cloud"), "", Order::kClouds, Shader::Unlit);
   }
   return clouds;
 }
@@ -105,6 +107,8 @@ void BuildSky(Node& camera) {
   auto& back = sky.Add<BackManager>();
   back.bg = &AddPicture(sky.AddChild("bg"), "", Order::kBackdrop, Shader::Unlit);
   back.ptc_air = BuildMotes(sky, "ptc_air", 1.1f, 0.048f);
+  // A pale base, so that the dust reads as light in the air and not as specks of the biome's colour.
+  back.dustBaseColor = {0.5f, 0.45f, 0.4f, 1};
   back.ptc_dust = BuildMotes(sky, "ptc_dust", 0.4f, 0.016f);
   sky.Add<Weather>().clouds = &BuildClouds(sky);
 }

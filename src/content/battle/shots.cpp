@@ -40,11 +40,19 @@ constexpr Bullet kBullets[] = {
     {"bubble", Flight::Straight, 1.9f, "spell", Color::Hex(0xa8e4ff, 0.4f), -1},
 };
 
-SimpleRotate& AddSpin(Node& picture, float degrees_a_frame) {
+/// Draws a spirit's bullets together, after all others: they take another shader, and each change is a draw call.
+class SpiritShotsLast : public Component {
+ public:
+  void Start() override {
+    auto& picture = *node()->Get<SpriteRenderer>();
+    if (picture.material.shader == Shader::Spirit) picture.sorting_order = Order::kSpiritShots;
+  }
+};
+
+void AddSpin(Node& picture, float degrees_a_frame) {
   auto& spin = picture.Add<SimpleRotate>();
   spin.interval = 0;
   spin._rotate = degrees_a_frame;
-  return spin;
 }
 
 template <class Kind>
@@ -52,6 +60,7 @@ Kind& AddSkill(Node& root, std::string_view sprite) {
   Kind& skill = root.Add<Kind>();
   skill.col = &root.Add<Collider>();
   skill.spr_core = &AddPicture(root.AddChild("spr_core"), sprite, Order::kShots, Shader::Unlit);
+  skill.spr_core->node()->template Add<SpiritShotsLast>();
   return skill;
 }
 

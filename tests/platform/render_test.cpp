@@ -122,6 +122,19 @@ TEST_F(RenderTest, ACrowdOfMixedPagesAndEffectsTakesFewDrawCalls) {
   EXPECT_EQ(Screen::draw_calls(), 2);
 }
 
+TEST_F(RenderTest, ButtonsWithCaptionsAndBadgesTakeOneDrawCallALayer) {
+  Node& canvas = Spawn<Canvas>().node()->AddChild("buttons");
+  for (int i = 0; i < 10; ++i) {
+    Node& button = canvas.AddChild("button");
+    button.SetLocalPosition({static_cast<float>(i) * 120 - 540, 0});
+    button.Add<Image>().SetSprite(&square_);
+    button.AddChild("caption").Add<Text>().SetText("Go");
+    button.AddChild("badge").Add<Image>().SetSprite(&square_);
+  }
+  Display::Draw();
+  EXPECT_EQ(Screen::draw_calls(), 3);
+}
+
 TEST_F(RenderTest, TheCameraShowsAPointWhereItSaysAndKeepsToItsViewport) {
   camera_.node()->SetPosition({5, 1});
   camera_.node()->SetRotation(30);

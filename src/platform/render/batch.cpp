@@ -50,18 +50,27 @@ void Batch::Group(Rect bounds) {
 }
 
 Batch::Run& Batch::FindRun(Texture* texture, Program program) {
+  const auto suits = [&](const Run& run) {
+    const bool has_texture = run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
+    return has_texture && run.program == program && run.clip == clip_;
+  };
+  size_t first = 0;
+  while (first < run_count_ && !suits(runs_[first])) ++first;
+
+  // The earliest call that will do leaves the later ones free for what is drawn on top.
+  Run* earliest = nullptr;
   // The effects program draws plain sprites too, only slower. That beats a draw call for each fighter of a crowd.
   Run* slower = nullptr;
   for (size_t i = run_count_; i-- > 0;) {
     Run& run = runs_[i];
-    if (run.clip == clip_) {
-      const bool has_texture = run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
-      if (has_texture && run.program == program) return run;
-      if (run.texture == texture && run.program == Program::Effects && program == Program::Plain) slower = &run;
-    }
+    if (i == first) return run;
+    if (suits(run)) earliest = &run;
+    if (run.clip == clip_ && run.texture == texture && run.program == Program::Effects && program == Program::Plain)
+      slower = &run;
     const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
     if (!group_ || std::any_of(run.covered.begin(), run.covered.end(), lies_under)) break;
   }
+  if (earliest) return *earliest;
   if (slower) return *slower;
   Run& run = ++run_count_ > runs_.size() ? runs_.emplace_back() : runs_[run_count_ - 1];
   run.texture = texture;

@@ -57,6 +57,7 @@ class Driver {
   static Json Fight();
   static std::vector<std::string> ProblemList();
 
+  uint64_t seed() const { return *options_.game.seed; }
   const std::string& data_dir() const { return options_.game.data_dir; }
   /// Removes a temporary data folder and exits at once, saving nothing.
   [[noreturn]] void Kill();

@@ -102,7 +102,6 @@ TEST_F(Stages, TheResultRestartsItsCountdownAndSellsAnotherRun) {
   Start(R"({"tut": -1, "attCheck": true, "ticket": 1})");
   ResultPanel& result = *UM::Get<ResultPanel>();
   result.Show(StageMode::Normal, 0, true, 1, "");
-  EXPECT_EQ(Driver::Find("ResultPanel/btn_next"), nullptr);
   game->Wait(4);
   result.Show(StageMode::soul, 0, false, 0, "");
   game->Wait(3);
@@ -114,6 +113,25 @@ TEST_F(Stages, TheResultRestartsItsCountdownAndSellsAnotherRun) {
   game->Tap("ResultPanel/btn_next");
   EXPECT_EQ(Stage::inst()->mode, StageMode::soul);
   EXPECT_TRUE(result.isActive());
+}
+
+TEST_F(Stages, EveryModeSellsAnotherRunByEitherButton) {
+  Start(R"({"tut": -1, "attCheck": true, "ticket": 2})");
+  for (const std::string button : {"btn_retry", "btn_next"}) {
+    const int tickets = User::data()->ticket;
+    UM::Get<ResultPanel>()->Show(StageMode::Normal, 0, true, tickets, "");
+    game->Wait(0.3);
+    game->Tap("ResultPanel/" + button);
+    EXPECT_EQ(User::data()->ticket, tickets - 1);
+    EXPECT_EQ(Stage::inst()->level, tickets);
+  }
+}
+
+TEST_F(Stages, EnteringFromTheListTakesTheLastResultAway) {
+  Start(R"({"tut": -1, "attCheck": true})");
+  UM::Get<ResultPanel>()->Show(StageMode::Normal, 0, true, 1, "");
+  for (const char* widget : {"btn_stages", "tab_pvp", "btn_pvp"}) game->Tap(widget);
+  EXPECT_EQ(Driver::Find("ResultPanel"), nullptr);
 }
 
 TEST_F(Stages, OnlyFiveStarsOpenTheStorePage) {

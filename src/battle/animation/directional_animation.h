@@ -25,6 +25,7 @@ class DirectionalAnimation : public Component {
 
   Ref<SpriteRenderer> ren;
   std::string dirPath;
+  float speed = 1;
 
   PlayMode mode = PlayMode::Once;
   bool isRewinding = false;

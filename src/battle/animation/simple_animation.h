@@ -22,12 +22,14 @@ class Flipbook : public Component {
     delay = new_delay;
   }
 
+  /// Shows each frame in turn, and leaves the last one up.
+  Routine Co_Once();
+
   void Awake() override;
   void OnDisable() override { StopAllRoutines(); }
 
  protected:
   Routine Co_Loop();
-  Routine Co_Once();
 };
 
 /// Cycles its frames for as long as it is enabled.

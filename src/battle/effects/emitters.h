@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/particles.h"
@@ -8,8 +9,10 @@
 class ParticleScaler : public Component {
  public:
   Ref<ParticleSystem> m_System;
+  /// The particles that were alive at the last update.
+  std::span<ParticleSystem::Particle> m_Particles;
   /// At scale 1.
-  float m_StartSpeed = 1;
+  float m_Size = 1, m_StartSpeed = 1;
 
   void LateUpdate() override;
 };

@@ -38,6 +38,7 @@ class FloatingObject : public Component {
   float RANGE = 0.1f, PERIOD = 0.3f;
   /// Keeps neighbours out of step.
   float random = 0;
+  float time = 0;
 
   /// Bobs for a few seconds, also while disabled.
   Routine Co_Float();

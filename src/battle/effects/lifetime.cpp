@@ -27,6 +27,8 @@ float AutoHideParticle::seconds() const { return node()->Get<ParticleSystem>()->
 void InactivateFadeOut::Awake() {
   if (!graphic) graphic = node()->Get<Graphic>();
   color = graphic->color();
+  w_wait = WaitEx::GetWait(wait);
+  w_dur = WaitEx::GetWait(dur);
 }
 
 void InactivateFadeOut::OnEnable() {
@@ -37,9 +39,9 @@ void InactivateFadeOut::OnEnable() {
 Routine InactivateFadeOut::Co_FadeOut() {
   graphic->SetColor(color);
   graphic->CrossFadeAlpha(1, 0, true);
-  co_await WaitEx::GetWait(wait);
+  co_await w_wait;
   graphic->CrossFadeAlpha(0, dur, true);
-  co_await WaitEx::GetWait(dur);
+  co_await w_dur;
   node()->SetActive(false);
 }
 

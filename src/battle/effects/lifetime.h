@@ -65,7 +65,9 @@ class InactivateFadeOut : public Component {
   /// When unset, the one on its own node.
   Ref<Graphic> graphic;
   float wait = 2, dur = 1;
+  /// These three are taken at creation.
   Color color;
+  Wait w_wait, w_dur;
 
   void Awake() override;
   void OnEnable() override;
@@ -76,6 +78,8 @@ class InactivateFadeOut : public Component {
 
 class SimpleDestroy : public Component {
  public:
+  float wait = 1;
+
   void DestroySelf();
 
   void OnEnable() override { DestroySelf(); }

@@ -30,7 +30,7 @@ class ChaseCurved : public Chaser {
 /// The same, but the push weighs as much at any distance and loses a tenth every frame.
 class HMSample : public Chaser {
  public:
-  float force = 0;
+  float force = 0, time = 0;
   Vec2 vecForce;
 
   void Start() override { vecForce = node()->up() * force; }
@@ -53,7 +53,7 @@ class SimpleHoming : public Chaser {
 /// Makes for a point on the way, and after `checkLimit` seconds for the target. Any contact destroys it.
 class SwarmMissile : public Chaser {
  public:
-  float startForce = 0, checkLimit = 0;
+  float startForce = 0, time = 0, checkLimit = 0;
   Vec2 updateForce, targetPos;
   float checktime = 0;
   /// It has turned to the target.

@@ -49,6 +49,7 @@ class RandomDisposer : public Decorations {
 class RandomSpriteSpreader : public Decorations {
  public:
   float chance = 0;
+  int defSortingOrder = 0;
   std::vector<const Sprite*> sprites;
 
   void Spread();

@@ -3,6 +3,7 @@
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
 #include "battle/fighters/item_object.h"
+#include "battle/fighters/skill_object.h"
 #include "battle/fighters/spirit.h"
 #include "battle/indicators/floating_text.h"
 #include "battle/stage/stage.h"
@@ -23,6 +24,7 @@ constexpr int kEnemies = Stage::Max_Enemy + 3 + 1;
 constexpr int kPickups = 9 + kEnemies;
 /// A card lasts at most twenty minutes. These are what two heroes keep in the air with all that they can draw by then.
 constexpr int kSpellShots = 160, kThrownCopies = 80;
+constexpr int kSkills = 4;
 
 /// Keeps a widget of the floating-text canvas over a node of the world.
 class OverNode : public Component {
@@ -143,6 +145,7 @@ void BuildBattlefield(Node& scene) {
   stage.items = BuildPool<ItemObject>(field, "item", kPickups, BuildPickup);
   stage.spells = BuildPool<SpellObject>(field, "shot", kSpellShots, BuildSpellShot);
   stage.throwing = BuildPool<ThrownWeapon>(field, "throw", kThrownCopies, BuildThrownCopy);
+  stage.skills = BuildPool<SkillObject>(field, "skill", kSkills, BuildSkill);
   stage.tr_obejcts = &field.AddChild("objects");
   stage.tr_bullets = &field.AddChild("bullets");
   BuildHitSparks(field, stage);

@@ -62,6 +62,8 @@ void BuildSpirit(Node& root);
 void BuildPickup(Node& root);
 void BuildSpellShot(Node& root);
 void BuildThrownCopy(Node& root);
+/// A sword swing.
+void BuildSkill(Node& root);
 void BuildHitSparks(Node& parent, Stage& stage);
 void RegisterBullets();
 void RegisterStatusEffects();

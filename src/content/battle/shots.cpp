@@ -119,6 +119,8 @@ void RegisterBullets() {
   }
 }
 
+void BuildSkill(Node& root) { BuildSwing(root, "Skill-assets/slash"); }
+
 void BuildSpellShot(Node& root) {
   auto& spell = root.Add<SpellObject>();
   root.Add<Collider>().SetCircle(0.07f);

@@ -14,7 +14,8 @@ Ui Plate(Ui row) {
 
 void BuildToastGroup(Ui root) {
   auto& group = root.Add<ToastGroup>();
-  const Ui rows = root.Group("rows").Pin(Align::UpperCenter, {1000, 300}, {0, 96}).Column(4);
+  // Below the stage's bars, which matter most just when a toast announces the boss.
+  const Ui rows = root.Group("rows").Pin(Align::UpperCenter, {1000, 300}, {0, 122}).Column(4);
   for (int i = 0; i < kToastRows; ++i) {
     const Ui row = rows.Group("toast");
     group.txts.push_back(Plate(row));

@@ -40,7 +40,7 @@ void BuildResultWindow(Ui windows) {
   // It comes after every stage, so it is a card in the sky that dims nothing. Its holder keeps it behind the windows.
   const Ui holder = windows.Group("result");
   holder.node().SetSiblingIndex(1);
-  const Ui card = holder.Panel("ResultPanel", "UI/panel").At(316, 104, 672, 150).Blocking();
+  const Ui card = holder.Panel("ResultPanel", "UI/panel").At(316, 104, 672, 158).Blocking();
   PopsIn(card);
   auto& panel = card.Add<ResultPanel>();
   panel.txt_result = card.Label("txt_result", "", 34).At(24, 10, 228, 46).Left().OneLine().Tint(Theme::kGold);
@@ -48,26 +48,25 @@ void BuildResultWindow(Ui windows) {
   // Leaves room for an opponent with the longest of names.
   panel.txt_desc->min_font_size = 11;
   panel.txt_autoHide =
-      card.Label("txt_autoHide", "", Theme::kTinyText).At(24, 112, 228, 26).Left().OneLine().Tint(Theme::kMuted);
+      card.Label("txt_autoHide", "", Theme::kTinyText).At(24, 116, 228, 26).Left().OneLine().Tint(Theme::kMuted);
   card.IconButton("btn_close", "UI/close", ButtonStyle::Red)
       .Pin(Align::UpperRight, {48, 48}, {10, 10})
       .OnClick(panel, &ResultPanel::Hide);
 
   panel.txt_reward =
-      card.Label("txt_reward", L("Reward"), Theme::kSmallText).At(262, 30, 200, 30).Left().Tint(Theme::kMuted);
-  const Ui rewards = card.Group("tr_reward").At(258, 64, 276, 68).Row(4, Align::MiddleLeft);
+      card.Label("txt_reward", L("Reward"), Theme::kSmallText).At(262, 6, 200, 24).Left().Tint(Theme::kMuted);
+  const Ui rewards = card.Group("tr_reward").At(258, 30, 276, 66).Row(4, Align::MiddleLeft);
   panel.tr_reward = rewards;
   for (int i = 0; i < kResultSlots; ++i) MakeItemSlot(rewards, Format("slot{0}", i), 66);
 
-  const auto offer = [&](const char* name, const char* caption, ButtonStyle style, void (ResultPanel::*buy)()) {
-    const Ui button = card.TextButton(name, L(caption), style).At(538, 64, 120, 72);
-    button["Text"].At(8, 6, 104, 28).Get<Text>().SetFontSize(Theme::kSmallText);
-    return button.OnClick(panel, buy);
+  const auto offer = [&](const char* name, const char* caption, ButtonStyle style, float x) {
+    const Ui button = card.TextButton(name, L(caption), style).At(x, 100, 156, 46);
+    button["Text"].Get<Text>().SetFontSize(Theme::kSmallText);
+    return button;
   };
-  panel.btn_retry = offer("btn_retry", "Retry", ButtonStyle::Blue, &ResultPanel::Btn_Retry);
-  panel.btn_next = offer("btn_next", "Next Stage", ButtonStyle::Green, &ResultPanel::Btn_Next);
-  // The price lies on whichever of the two is shown.
-  const Ui ticket = card.Group("go_ticket").At(538, 96, 120, 28);
+  panel.btn_retry = offer("btn_retry", "Retry", ButtonStyle::Blue, 340).OnClick(panel, &ResultPanel::Btn_Retry);
+  panel.btn_next = offer("btn_next", "Next Stage", ButtonStyle::Green, 502).OnClick(panel, &ResultPanel::Btn_Next);
+  const Ui ticket = card.Panel("go_ticket", "UI/well").At(258, 104, 76, 38);
   const Price price = MakePrice(ticket, "txt_ticket", "Icons/icon_ticket", 20);
   panel.go_ticket = ticket;
   panel.img_ticket = price.icon;

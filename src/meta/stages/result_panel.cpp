@@ -38,19 +38,9 @@ void ResultPanel::Show(StageMode finished_mode, int slotCount, bool isWin, int c
   for (int i = 0; i < std::ssize(rewardSlots); ++i) rewardSlots[i]->SetActive(i < slotCount);
   txt_desc->SetText(desc);
   txt_result->SetText(StringEx::L(HeadlineOf(mode, isWin)));
-  OfferAnotherRun(isWin);
   SFX::Play(isWin ? "loot" : "failed");
   countdown_.Stop();
   countdown_ = StartRoutine(Co_AutoHide());
-}
-
-void ResultPanel::OfferAnotherRun(bool is_win) {
-  // The normal stage has already begun again by itself, so a ticket would buy nothing.
-  const bool is_offered = mode != StageMode::Normal;
-  const bool has_advanced = is_win && !Stage::modeSheet.at(mode).no_level_choice;
-  go_ticket->SetActive(is_offered);
-  btn_retry->node()->SetActive(is_offered && !has_advanced);
-  btn_next->node()->SetActive(is_offered && has_advanced);
 }
 
 Routine ResultPanel::Co_AutoHide() {

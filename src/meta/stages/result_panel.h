@@ -37,7 +37,6 @@ class ResultPanel : public UIWindow {
   void Awake() override;
 
  private:
-  void OfferAnotherRun(bool is_win);
   Routine Co_AutoHide();
 
   RoutineHandle countdown_;

@@ -80,7 +80,10 @@ struct Prepared {
 }  // namespace
 
 struct Database::Connection {
-  PGconn* postgres() { return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_; }
+  /// Unchecked, because SOCI does not export the type information of its backends.
+  [[clang::no_sanitize("vptr")]] PGconn* postgres() {
+    return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
+  }
 
   soci::session session;
   std::unordered_map<std::string, Prepared> prepared;

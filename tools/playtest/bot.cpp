@@ -24,9 +24,11 @@ namespace {
 
 /// Seconds between two looks at the field, two rounds of the upgrades, and two rounds of everything else.
 constexpr double kGlance = 0.25, kUpgradeRound = 120, kChoreRound = 600;
+/// While the guide leads him he looks everywhere this often.
+constexpr double kGuideRound = 20;
 /// For a window to open, or a reveal to go on.
 constexpr double kBeat = 0.3;
-constexpr int kMostPresses = 200, kMostDismissals = 60;
+constexpr int kMostPresses = 200, kMostSummons = 30, kMostDismissals = 60;
 constexpr char kAutoRegenItem[] = "iab_regen";
 
 /// How the levels are shared among the stats, by stat number.
@@ -51,24 +53,22 @@ class Bot {
   Bot(Driver& driver, double seconds) : driver_(driver), until_(Time::real_now() + seconds) {}
 
   void Play() {
-    for (double upgrades_at = 0, chores_at = 0; HasTime();) {
-      if (Time::real_now() >= chores_at) {
-        chores_at = Time::real_now() + (player().IsTutorialOver() ? kChoreRound : 20);
-        Claim();
-        Shop();
-        Summon();
-        LevelCollections();
-        PlaySideStage();
-      }
-      if (Time::real_now() >= upgrades_at) {
-        upgrades_at = Time::real_now() + (player().IsTutorialOver() ? kUpgradeRound : 20);
-        BuyStats();
+    while (HasTime()) {
+      for (Habit& habit : habits_) {
+        if (!HasTime() || Time::real_now() < habit.due) continue;
+        habit.due = Time::real_now() + (player().IsTutorialOver() ? habit.period : kGuideRound);
+        (this->*habit.work)();
       }
       Glance();
     }
   }
 
  private:
+  struct Habit {
+    void (Bot::*work)();
+    double period, due;
+  };
+
   static UserData& player() { return *User::data(); }
   bool HasTime() const { return Time::real_now() < until_; }
 
@@ -128,7 +128,7 @@ class Bot {
   /// Opens a window by its button on the main screen, if that is there yet, and closes it after `work`.
   void Visit(const char* button, const Action& work) {
     Dismiss();
-    if (!HasTime() || !Press(button)) return;
+    if (!Press(button)) return;
     window_ = TopWindow();
     driver_.Wait(kBeat);
     work();
@@ -177,33 +177,32 @@ class Bot {
 
   void Summon() {
     Visit("btn_summon", [this] {
-      const auto play = [this](const char* button) {
-        if (!Press(button)) return false;
+      // Small summons spread over the collections, whose first levels are the cheapest.
+      const bool is_saving = player().IsTutorialOver() && !player().rcd_int.contains(kAutoRegenItem);
+      for (int left = is_saving ? 0 : player().IsTutorialOver() ? kMostSummons : 1; left > 0; --left) {
+        if (player().gem < -SummonPanel::Price || !Press("SummonPanel/btn_summon1")) break;
         while (UM::Get<SummonPanel>()->isIng) {
           Dismiss();
           driver_.Wait(kBeat);
         }
-        return true;
-      };
-      if (!player().IsTutorialOver()) {
-        play("SummonPanel/btn_summon1");
-      } else if (player().rcd_int.contains(kAutoRegenItem)) {
-        while (HasTime() && player().gem >= -SummonPanel::kLargePrice) {
-          if (!play("SummonPanel/btn_equip") && !play("SummonPanel/btn_10")) break;
-        }
       }
     });
-    while (HasTime() && player().rbox > 0 && Press("btn_rbox")) Dismiss();
+    while (player().rbox > 0 && Press("btn_rbox")) Dismiss();
   }
 
   void LevelCollections() {
     Visit("btn_equip", [this] { PressAll("EquipPanel/btn_up"); });
     Visit("btn_spirits", [this] { PressAll("SpiritsPanel/btn_up"); });
-    for (const char* button : {"btn_gods", "btn_artifacts"}) {
-      Visit(button, [this] {
-        PressAll("ShardItem/btn_up");
-        PressAll("ShardItem/btn_ehc");
-      });
+    Visit("btn_gods", [this] { LevelShards("GodsPanel"); });
+    Visit("btn_artifacts", [this] { LevelShards("ArtifactsPanel"); });
+  }
+
+  /// Enhancing gets dearer with each level, so he goes round the rows.
+  void LevelShards(const std::string& window) {
+    PressAll(window + "/btn_up");
+    for (int gold = -1; gold != player().gold;) {
+      gold = player().gold;
+      PressAll(window + "/btn_ehc", false);
     }
   }
 
@@ -218,6 +217,11 @@ class Bot {
       Press(mode == StageMode::pvp ? "StagesPanel/btn_pvp" : "StagesPanel/btn_try");
     });
   }
+
+  /// They last from one spell of play to the next, so that many short ones are like one long one.
+  static inline Habit habits_[] = {{&Bot::Claim, kChoreRound, 0},      {&Bot::Shop, kChoreRound, 0},
+                                   {&Bot::Summon, kChoreRound, 0},     {&Bot::LevelCollections, kChoreRound, 0},
+                                   {&Bot::BuyStats, kUpgradeRound, 0}, {&Bot::PlaySideStage, kChoreRound, 0}};
 
   Driver& driver_;
   const double until_;

@@ -31,7 +31,8 @@ class EmptyHint : public Component {
   Ref<Node> list, hint;
 
   void LateUpdate() override {
-    hint->SetActive(std::none_of(list->children().begin(), list->children().end(), [](Node* row) { return row->active_self(); }));
+    hint->SetActive(
+        std::none_of(list->children().begin(), list->children().end(), [](Node* row) { return row->active_self(); }));
   }
 };
 
@@ -82,7 +83,8 @@ Price MakePrice(Ui parent, std::string amount_name, std::string_view icon_sprite
 
 Ui MakeBalance(Ui parent, const std::string& kind) {
   const Ui pill = parent.Panel("balance_" + kind, "UI/pill").Size(170, 40);
-  LiveBalance& live = kind == "soul" ? static_cast<LiveBalance&>(pill.Add<UserBigNumberText>()) : pill.Add<UserResourceText>();
+  LiveBalance& live =
+      kind == "soul" ? static_cast<LiveBalance&>(pill.Add<UserBigNumberText>()) : pill.Add<UserResourceText>();
   live.key = kind;
   live.icon = pill.Picture("icon").Pin(Align::MiddleLeft, {38, 38}, {4, 0});
   live.text = pill.Label("text").Fill({46, 0, 16, 0}).Right().OneLine();
@@ -104,7 +106,8 @@ ItemSlot& MakeItemSlot(Ui parent, std::string name, float size) {
   slot.btn = root.OnClick(slot, &ItemSlot::OnClick);
   slot.img_frame = root.Panel("img_frame", "UI/round").Fill(3).Tint(Colors::kBlack);
   slot.img_frame->CrossFadeAlpha(0.7f, 0, true);
-  for (size_t i = 0; i < slot.icons.size(); ++i) slot.icons[i] = root.Picture("icon" + std::to_string(i)).Fill(size / 8);
+  for (size_t i = 0; i < slot.icons.size(); ++i)
+    slot.icons[i] = root.Picture("icon" + std::to_string(i)).Fill(size / 8);
 
   const float text_size = std::max(Theme::kTinyText, size / 5);
   const auto corner = [&](const char* field, Align where) {
@@ -112,6 +115,7 @@ ItemSlot& MakeItemSlot(Ui parent, std::string name, float size) {
   };
   slot.txt_1 = corner("txt_1", Align::UpperRight);
   slot.txt_5 = corner("txt_5", Align::LowerRight);
+  slot.txt_5->min_font_size = 11;
   slot.txt_7 = corner("txt_7", Align::LowerLeft);
   slot.txt_11 = corner("txt_11", Align::UpperLeft).Tint(Theme::kGold);
 

@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/http/transport.h"
 #include "platform/log.h"
 #include "platform/online.h"
 #include "platform/prefs.h"
@@ -20,6 +21,14 @@ namespace {
 constexpr double kLastSaveSeconds = 5;
 /// Often enough that a kill loses no option, and seldom enough that a full disk does not flood the log.
 constexpr uint64_t kFramesBetweenPrefsSaves = 120;
+constexpr uint64_t kFramesBetweenNetworkChecks = 60;
+
+/// Only a hosted backend needs a network, so only then does the game mind losing it.
+void WatchNetwork(const std::string& url) {
+  Engine::on_frame().Add([url] {
+    if (Time::frame() % kFramesBetweenNetworkChecks == 0) Device::SetReachable(HasNetworkFor(url));
+  });
+}
 
 void StartBackend(const Options& options) {
   const Online::Options online{
@@ -28,7 +37,10 @@ void StartBackend(const Options& options) {
       .ca_file = Config::Get("ca_file"),
       .translate_url = Config::Get("translate_url"),
   };
-  if (!online.server_url.empty()) return Online::Start(online);
+  if (!online.server_url.empty()) {
+    if (!options.headless) WatchNetwork(online.server_url);
+    return Online::Start(online);
+  }
 
   server::BuiltInOptions built_in{
       .database = DataFolder::path() + "/backend.db", .asset_dir = Assets::Root(), .seed = options.seed};

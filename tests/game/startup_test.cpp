@@ -62,7 +62,7 @@ TEST_F(Startup, StartingOfflineSaysSoAndRecovers) {
   Device::SetReachable(false);
   ReachTitle();
   EXPECT_EQ(NetworkMng::inst()->cnt_loading(), 1);
-  ExpectFailure("cannot be reached");
+  ExpectFailure("could not connect");
   Device::SetReachable(true);
   game->Wait(0.1);
   game->Tap("btn_retry");

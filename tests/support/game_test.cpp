@@ -31,11 +31,16 @@ Driver& GameTest::Start(std::string_view record) {
 }
 
 std::vector<Json> GameTest::Restart(const std::string& commands, const std::string& arguments) {
-  const std::string now = DateTime::Now().ToString("yyyy-MM-ddTHH:mm:ss"), folder = options.game.data_dir;
+  const std::string now = DateTime::Now().ToString("yyyy-MM-ddTHH:mm:ss");
   game.reset();
+  return PlayApart(options.game.data_dir, commands, Format("--now {0} {1}", now, arguments));
+}
+
+std::vector<Json> GameTest::PlayApart(const std::string& folder, const std::string& commands,
+                                      const std::string& arguments) {
   std::ofstream(folder + "/commands") << commands << '\n';
   const std::string line =
-      Format("'{0}' --quiet --data '{1}' --now {2} {3} <'{1}/commands' >'{1}/answers'", PLAYTEST, folder, now, arguments);
+      Format("'{0}' --quiet --data '{1}' {2} <'{1}/commands' >'{1}/answers'", PLAYTEST, folder, arguments);
   EXPECT_EQ(std::system(line.c_str()), 0);
 
   std::vector<Json> answers;
@@ -63,7 +68,8 @@ bool PassesAlone(char* program, const std::string& test) {
 
 }  // namespace
 
-/// The game keeps state for the life of its process, so every test gets a process of its own. Name one test in full with
+/// The game keeps state for the life of its process, so every test gets a process of its own. Name one test in full
+/// with
 /// --gtest_filter, or give the beginning of some names as a plain argument.
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);

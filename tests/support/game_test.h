@@ -20,6 +20,9 @@ class GameTest : public testing::Test {
   Driver& Start(std::string_view record = "null");
   /// Quits, and gives the answers of a new process on the same data folder to these commands, one a line.
   std::vector<Json> Restart(const std::string& commands, const std::string& arguments = "");
+  /// The same for any data folder, while this game runs on.
+  static std::vector<Json> PlayApart(const std::string& folder, const std::string& commands,
+                                     const std::string& arguments);
 
   void TearDown() override;
 

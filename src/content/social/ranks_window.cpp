@@ -11,15 +11,24 @@ namespace {
 using StringEx::L;
 
 constexpr int kRows = 50;
-constexpr Color kMedals[] = {Theme::kGold, Color::Hex(0xd5dcec), Color::Hex(0xe39b5e)};
+
+struct Medal {
+  const char* sprite;
+  Color color;
+};
+constexpr Medal kMedals[] = {{"Icons/icon_crown", Theme::kGold},
+                             {"Icons/icon_league_silver_0", Color::Hex(0xd5dcec)},
+                             {"Icons/icon_league_bronze_0", Color::Hex(0xe39b5e)}};
 
 void BuildRow(Ui row, size_t place) {
   auto& item = row.Size(806, 68).Add<RankItem>();
   const bool has_medal = place < std::size(kMedals);
-  item.txt_rank = row.Label("txt_rank").At(12, 4, 90, 58).OneLine().Tint(has_medal ? kMedals[place] : Theme::kMuted);
-  item.img_icon = row.Picture("img_icon").At(108, 4, 58, 58);
-  item.txt_name = row.Label("txt_name").At(178, 4, 290, 58).Left().Clipped();
-  item.txt_msg = row.Label("txt_msg", "", Theme::kTinyText).At(474, 4, 150, 58).Left().Clipped().Tint(Theme::kMuted);
+  if (has_medal) row.Picture("medal", kMedals[place].sprite).At(12, 11, 44, 44);
+  item.txt_rank =
+      row.Label("txt_rank").At(58, 4, 72, 58).OneLine().Tint(has_medal ? kMedals[place].color : Theme::kMuted);
+  item.img_icon = row.Panel("portrait", "UI/well").At(134, 5, 58, 58).Picture("img_icon").Fill(5);
+  item.txt_name = row.Label("txt_name").At(204, 4, 280, 58).Left().Clipped();
+  item.txt_msg = row.Label("txt_msg", "", Theme::kTinyText).At(490, 4, 134, 58).Left().Clipped().Tint(Theme::kMuted);
   item.txt_point = row.Label("txt_point").At(624, 4, 164, 58).Right().OneLine().Tint(Theme::kGold);
 }
 
@@ -36,10 +45,15 @@ Board MakeBoard(Ui body, const std::string& name, std::string_view score_key) {
 
   const Ui own = page.Panel("own", "UI/well").Pin(Align::LowerLeft, {820, 60});
   const std::string suffix = name == "stage" ? "" : "_" + name;
-  own.Label("caption", L("MyRank"), 20).At(20, 4, 170, 52).Left().Tint(Theme::kMuted);
+  own.Picture("icon", "Icons/icon_ranks").At(14, 10, 40, 40);
+  own.Label("caption", L("MyRank"), 20).At(66, 4, 132, 52).Left().Tint(Theme::kMuted);
   own.Label("caption", L(score_key), 20).At(430, 4, 230, 52).Right().Tint(Theme::kMuted);
-  return {page, rows, own.Label("txt_myRank" + suffix, "", Theme::kLargeText).At(190, 4, 200, 52).Left(),
-          own.Label("txt_myScore" + suffix, "", Theme::kLargeText).At(670, 4, 128, 52).Right().OneLine().Tint(Theme::kGold)};
+  return {page, rows, own.Label("txt_myRank" + suffix, "", Theme::kLargeText).At(204, 4, 200, 52).Left(),
+          own.Label("txt_myScore" + suffix, "", Theme::kLargeText)
+              .At(670, 4, 118, 52)
+              .Right()
+              .OneLine()
+              .Tint(Theme::kGold)};
 }
 
 void BuildRanksWindow(Ui windows) {

@@ -39,9 +39,10 @@ void Send(WebRequest request, bool is_counted, Answer done) {
 }
 
 void LogAnswer(const std::string& uri, const WebRequest& answer) {
-  if (answer.IsSuccess()) return Debug::Log(Format("<color=cyan>({0})</color> {1}\n{2}", uri, answer.url(), answer.body()));
-  Debug::LogError(
-      Format("<color=cyan>{0}|{1}</color>{2}\n{3}\n{4}", uri, answer.status(), answer.url(), answer.error(), answer.body()));
+  if (answer.IsSuccess())
+    return Debug::Log(Format("<color=cyan>({0})</color> {1}\n{2}", uri, answer.url(), answer.body()));
+  Debug::LogError(Format("<color=cyan>{0}|{1}</color>{2}\n{3}\n{4}", uri, answer.status(), answer.url(), answer.error(),
+                         answer.body()));
 }
 
 /// Hands the answer of a call to a routine that may be gone by then.
@@ -66,9 +67,10 @@ void SendAndResend(const std::string& uri, const std::function<void(const std::s
     if (answer.IsSuccess()) {
       if (cb) cb(answer.body());
     } else if (answer.status() == kUnauthorised && resends_left > 0) {
-      Online::RequestIdToken(true, [=](const Online::Result&) { SendAndResend(uri, cb, is_counted, fields, resends_left - 1); });
+      Online::RequestIdToken(
+          true, [=](const Online::Result&) { SendAndResend(uri, cb, is_counted, fields, resends_left - 1); });
     } else if (is_counted) {
-      ToastGroup::Alert(answer.Problem());
+      ToastGroup::Alert(StringEx::TryL(answer.Problem()));
     }
   });
 }
@@ -81,7 +83,7 @@ void NetworkMng::Call(const std::string& uri, bool isCount, const std::optional<
   Send(BuildSigned(uri, fields), isCount, [uri, isCount, done = std::move(done)](const WebRequest& answer) {
     LogAnswer(uri, answer);
     if (!answer.IsSuccess() && answer.status() != kUnauthorised) {
-      isCount ? ToastGroup::Alert("Error: " + answer.Problem())
+      isCount ? ToastGroup::Alert("Error: " + StringEx::TryL(answer.Problem()))
               : Debug::Log(Format("<color=cyan>{0} Error: {1}</color>", uri, answer.Problem()));
     }
     if (done) done(answer);
@@ -112,7 +114,9 @@ Task<WebRequest> NetworkMng::ReqAsync(std::string uri, bool isCount, std::option
   co_return answer;
 }
 
-void NetworkMng::Log(const std::string& key, const std::string& value) { Call("etc-log", false, Fields{{key, value}}, {}); }
+void NetworkMng::Log(const std::string& key, const std::string& value) {
+  Call("etc-log", false, Fields{{key, value}}, {});
+}
 
 void NetworkMng::AddLoading(int change) {
   cnt_loading_ += change;

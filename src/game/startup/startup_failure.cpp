@@ -14,7 +14,7 @@ void StartupFailure::Report(std::string_view what, const std::string& detail, Ac
   panel.node()->SetActive(true);
   if (panel.retries_.empty()) {
     panel.txt_what->SetText(headline);
-    panel.txt_detail->SetText(RichText::Escape(detail));
+    panel.txt_detail->SetText(RichText::Escape(StringEx::TryL(detail)));
   }
   panel.retries_.push_back(std::move(retry));
 }

@@ -3,13 +3,13 @@
 #include "battle/effects/idle_motion.h"
 #include "foundation/data_ex.h"
 #include "foundation/resources_store.h"
-#include "foundation/string_ex.h"
 #include "game/device/bgm.h"
 #include "game/gm.h"
 #include "game/services/backend_mng.h"
 #include "game/tables/game_data.h"
 #include "meta/ranks/rank_item.h"
 #include "platform/device.h"
+#include "platform/format.h"
 #include "platform/prefs.h"
 
 namespace {
@@ -49,10 +49,7 @@ void TitleScene::Update() { txt_message->SetText(BackendMng::inst()->notice); }
 void TitleScene::ShowRankers() {
   const std::vector<RankData> rankers = StoredRankers();
   rankItems = tr_rankers->GetAllInChildren<RankItem>();
-  for (size_t i = 0; i < rankItems.size(); ++i) {
-    if (i < rankers.size()) rankItems[i]->Init(rankers[i], " " + StringEx::L("Stage"));
-    rankItems[i]->node()->SetActive(i < rankers.size());
-  }
+  ShowStageBoard(rankItems, rankers);
   tr_rankers->SetActive(!rankers.empty());
 }
 

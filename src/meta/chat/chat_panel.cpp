@@ -37,7 +37,9 @@ Online::Callback Values(std::function<void(const std::string&)> on_value) {
 int WholeSeconds(TimeSpan span) { return NumberEx::ToInt(span.TotalSeconds()); }
 
 void Obstruct(Node* node, bool obstructs) {
-  auto& obstructors = CameraWork::inst()->obstructors;
+  const Ref<CameraWork> camera = CameraWork::inst();
+  if (!camera) return;
+  auto& obstructors = camera->obstructors;
   std::erase(obstructors, node);
   if (obstructs) obstructors.push_back(node);
 }
@@ -48,7 +50,8 @@ void ChatRoom::Init(const std::string& reference) {
   items = contents->GetAllInChildren<UIChatItem>();
   for (UIChatItem* item : items) item->node()->SetActive(false);
   refer = "chat/" + reference;
-  Online::ListenChildAdded(refer, static_cast<int>(items.size()), Values(Guard([this](const std::string& json) { Receive(json); })));
+  Online::ListenChildAdded(refer, static_cast<int>(items.size()),
+                           Values(Guard([this](const std::string& json) { Receive(json); })));
   txt_lastMsg = UM::Scene<MainScenePanel>()->txt_lastMsg;
 }
 
@@ -91,9 +94,9 @@ void ChatRoom::Send(const std::string& nick, const std::string& type, const std:
   line.Set("m", msg);
   line.Set("h", User::data()->hero.equip_now.at(static_cast<int>(EquipType::Helm)));
   Online::PushValue(refer, line.Write(), Guard([this](const Online::Result& result) {
-    ToastGroup::Show(L(result.ok() ? "Sended" : "Failed..."));
-    if (result.ok()) input->SetText("");
-  }));
+                      ToastGroup::Show(L(result.ok() ? "Sended" : "Failed..."));
+                      if (result.ok()) input->SetText("");
+                    }));
 
   const DateTime now = DateTime::Now();
   cnt_chat = WholeSeconds(now - std::exchange(chattedAt, now)) <= kQuickSeconds ? cnt_chat + 1 : 0;
@@ -104,6 +107,12 @@ void ChatRoom::OnBeginScrolling() { Obstruct(node(), true); }
 void ChatRoom::OnEndScrolling() { Obstruct(node(), false); }
 void ChatRoom::OnPointerDown() { Obstruct(sr->node(), true); }
 void ChatRoom::OnPointerUp() { Obstruct(sr->node(), false); }
+
+void ChatRoom::OnDisable() {
+  // A window that closes under the pointer never hears of its release.
+  OnEndScrolling();
+  if (sr) OnPointerUp();
+}
 
 void ChatRoom::CheckBoxPos() {
   const float y = input->focused() ? 1 : 0;
@@ -120,7 +129,8 @@ void ChatPanel::Init() {
   language->Init(std::find(spoken.begin(), spoken.end(), LanguageName()) != spoken.end() ? LanguageName() : "English");
   global->Init("global");
   Btn_RoomGlobal();
-  Online::ListenValue("mutes/" + BackendMng::inst()->user.value(), Values(Guard([this](const std::string& json) { OnMute(json); })));
+  Online::ListenValue("mutes/" + BackendMng::inst()->user.value(),
+                      Values(Guard([this](const std::string& json) { OnMute(json); })));
 }
 
 void ChatPanel::OnMute(const std::string& json) {

@@ -47,6 +47,7 @@ class ChatRoom : public Component {
   void CheckBoxPos();
 
   void OnEnable() override { ScrollToLast(); }
+  void OnDisable() override;
 
  private:
   void Receive(const std::string& json);

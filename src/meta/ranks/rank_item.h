@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/widgets.h"
 
@@ -15,6 +16,9 @@ class RankItem : public Component {
   /// `suffix` follows the points.
   void Init(const RankData& data, const std::string& suffix);
 };
+
+/// Fills the rows with the stage leaderboard, its stages counted from 1, and hides those left over.
+void ShowStageBoard(const std::vector<Ref<RankItem>>& rows, std::vector<RankData> entries);
 
 /// The helm picture of an id that came from another player; a plain one for an id that names none.
 const Sprite* StrangersPortrait(std::string_view helm_id);

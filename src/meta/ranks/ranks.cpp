@@ -15,22 +15,25 @@ constexpr int kSeoulHoursAhead = 9;
 
 int Next(int number) { return NumberEx::ToInt(number + 1.0); }
 
-void FillRows(const std::vector<Ref<RankItem>>& rows, const std::vector<RankData>& entries, bool counts_from_zero, const std::string& suffix) {
+void FillRows(const std::vector<Ref<RankItem>>& rows, const std::vector<RankData>& entries, const std::string& suffix) {
   for (size_t i = 0; i < rows.size(); ++i) {
     rows[i]->node()->SetActive(i < entries.size());
-    if (i >= entries.size()) continue;
-    RankData entry = entries[i];
-    if (counts_from_zero) entry.p = Next(entry.p);
-    rows[i]->Init(entry, suffix);
+    if (i < entries.size()) rows[i]->Init(entries[i], suffix);
   }
 }
 
 const RankData* FindNick(const std::vector<RankData>& entries, std::string_view nick) {
-  const auto found = std::find_if(entries.begin(), entries.end(), [nick](const RankData& entry) { return entry.n == nick; });
+  const auto found =
+      std::find_if(entries.begin(), entries.end(), [nick](const RankData& entry) { return entry.n == nick; });
   return found == entries.end() ? nullptr : &*found;
 }
 
 }  // namespace
+
+void ShowStageBoard(const std::vector<Ref<RankItem>>& rows, std::vector<RankData> entries) {
+  for (RankData& entry : entries) entry.p = Next(entry.p);
+  FillRows(rows, entries, " " + StringEx::L("Stage"));
+}
 
 const Sprite* StrangersPortrait(std::string_view helm_id) {
   const bool is_number = !helm_id.empty() && helm_id.find_first_not_of("0123456789") == helm_id.npos;
@@ -49,7 +52,11 @@ std::pair<std::string, int> RankData::GetRanker(std::string_view nick) {
 std::string Util::ClassifyTier(int total, int rank) {
   if (rank == 0) return "";
   const float share = static_cast<float>(rank) / static_cast<float>(total);
-  return Format("icon_league_{0}_0", share > 0.75f ? "dirt" : share > 0.5f ? "bronze" : share > 0.25f ? "silver" : share > 0.1f ? "gold" : "diamond");
+  return Format("icon_league_{0}_0", share > 0.75f   ? "dirt"
+                                     : share > 0.5f  ? "bronze"
+                                     : share > 0.25f ? "silver"
+                                     : share > 0.1f  ? "gold"
+                                                     : "diamond");
 }
 
 void RankItem::Init(const RankData& data, const std::string& suffix) {
@@ -69,8 +76,8 @@ void RankPanel::Init() {
 }
 
 void RankPanel::Refresh() {
-  FillRows(items_stage, GameData::inst()->rankers_stage, true, " " + StringEx::L("Stage"));
-  FillRows(items_pvp, GameData::inst()->rankers_pvp, false, " pt");
+  ShowStageBoard(items_stage, GameData::inst()->rankers_stage);
+  FillRows(items_pvp, GameData::inst()->rankers_pvp, " pt");
   const UserData& user = *User::data();
   txt_myRank->SetText(NumberEx::ToOrdinal(user.rank));
   txt_myScore->SetText(Format("{0:n0}", Next(user.stageHigh)));

@@ -15,6 +15,8 @@ using StringEx::L;
 
 namespace {
 
+constexpr float kRetrySeconds = 1;
+
 std::string MailPath() { return "mails/" + BackendMng::inst()->user.value(); }
 
 }  // namespace
@@ -33,7 +35,7 @@ void MailItem::Init(const std::string& key, const DataMail& mail) {
 void MailItem::OnClick() {
   auto& [key, mail] = data;
   const Ref<MailboxPanel> mailbox = UM::Get<MailboxPanel>();
-  Online::RemoveValue(MailPath() + "/" + key, {});
+  mailbox->RemoveFromServer(key);
   mailbox->mails.erase(key);
   mailbox->CheckAlarm();
   User::RecordInt("mail", 1);
@@ -48,9 +50,9 @@ void MailboxPanel::Init() {
   UIWindow::Init();
   rowTemplate = ResourcesStore::LoadTemplate("PrefabLibrary/mail_item");
   BackendMng::inst()->GetRTDB(MailPath(), Guard([this](const std::optional<std::string>& json) {
-    if (json) Read(*json);
-    CheckAlarm();
-  }));
+                                if (json) Read(*json);
+                                CheckAlarm();
+                              }));
 }
 
 void MailboxPanel::Read(const std::string& json) {
@@ -63,6 +65,17 @@ void MailboxPanel::Read(const std::string& json) {
       Debug::LogWarning(Format("Skipped the malformed mail {0}: {1}", key, error.what()));
     }
   }
+}
+
+void MailboxPanel::RemoveFromServer(const std::string& key, bool is_retry) {
+  Online::RemoveValue(MailPath() + "/" + key, Guard([=, this](const Online::Result& result) {
+                        if (!result.ok()) {
+                          InvokeReal(kRetrySeconds, [=, this] { RemoveFromServer(key, true); });
+                        } else if (is_retry) {
+                          // The save of the reward will have failed with the first attempt.
+                          User::Save(false);
+                        }
+                      }));
 }
 
 void MailboxPanel::CheckAlarm() { NotiBadges::Noti("btn_mailbox", static_cast<int>(mails.size())); }

@@ -31,6 +31,8 @@ class MailboxPanel : public UIWindow {
   void Init() override;
   void Show() override;
   void CheckAlarm();
+  /// Keeps trying while the server is out of reach, since a mail that stayed there would pay again at the next start.
+  void RemoveFromServer(const std::string& key, bool is_retry = false);
 
  private:
   void Read(const std::string& json);

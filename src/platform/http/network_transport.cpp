@@ -1,5 +1,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <algorithm>
 #include <chrono>
@@ -190,6 +192,19 @@ class NetworkTransport : public Transport {
 };
 
 }  // namespace
+
+bool HasNetworkFor(const std::string& url) {
+  ifaddrs* links = nullptr;
+  if (ReachOf(url) != Reach::Anywhere || getifaddrs(&links) != 0) return true;
+  bool is_connected = false;
+  for (const ifaddrs* link = links; link; link = link->ifa_next) {
+    int family = link->ifa_addr ? link->ifa_addr->sa_family : AF_UNSPEC;
+    is_connected |=
+        (family == AF_INET || family == AF_INET6) && (link->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+  }
+  freeifaddrs(links);
+  return is_connected;
+}
 
 std::unique_ptr<Transport> MakeNetworkTransport(std::string ca_file) {
   [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -25,6 +25,9 @@ class Transport {
   virtual void Poll() = 0;
 };
 
+/// False while the machine is on no network and `url` names another machine.
+bool HasNetworkFor(const std::string& url);
+
 /// The real network. It verifies certificates, against `ca_file` if that is not empty, and refuses plain HTTP to any
 /// machine but this one.
 std::unique_ptr<Transport> MakeNetworkTransport(std::string ca_file);

@@ -32,7 +32,7 @@ void BuildQuestRow(Ui row) {
     item->btn_reward = claim.OnClick(*item, &QuestRow::GetReward);
   }
   const Ui done = row.Panel("go_completed", "UI/round").Fill(2).Tint(Theme::kWell.WithAlpha(0.7f)).Hidden();
-  done.Picture("check", "UI/check").At(690, 12, 64, 64);
+  done.Panel("stamp", "UI/well").At(652, 11, 140, 64).Picture("check", "UI/check").Size(52, 52);
   daily.go_completed = done;
 }
 
@@ -45,7 +45,8 @@ void BuildQuestsWindow(Ui windows) {
   window.panel.tr_repeating = repeating.Scrolling("tr_repeating").Column();
 
   const Ui strip = window.body.Group("tabs").At(0, 0, 820, 52);
-  MakeTabs(strip, {{"tab_daily", L("DailyQuests"), {daily}}, {"tab_repeating", L("RepeatingQuests"), {repeating}}}, 190);
+  MakeTabs(strip, {{"tab_daily", L("DailyQuests"), {daily}}, {"tab_repeating", L("RepeatingQuests"), {repeating}}},
+           190);
   MakeBadge(strip["tab_daily"], "daily");
   MakeBadge(strip["tab_repeating"], "repeating");
 }

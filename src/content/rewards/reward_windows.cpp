@@ -1,10 +1,10 @@
 #include "content/kit/window.h"
 #include "content/pieces.h"
+#include "content/rewards/quests.h"
 #include "foundation/string_ex.h"
 #include "meta/rewards/attendance_panel.h"
 #include "meta/rewards/mailbox_panel.h"
 #include "meta/rewards/online_reward_panel.h"
-#include "content/rewards/quests.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void BuildRewardCell(Ui cell, Vec2 size, const char* heading, const char* ready,
   cell.Label(heading).At(7, 7, size.x - 14, 32).OneLine().Tint(Theme::kGold);
   cell.Picture("img_icon").Pin(Align::MiddleCenter, {68, 68}, {0, 2});
   cell.Label("txt_count").Pin(Align::LowerCenter, {size.x - 12, 30}, {0, 10}).OneLine();
-  cell.Picture(taken, "UI/check").Size(72, 72);
+  cell.Panel(taken, "UI/round").Fill(3).Tint(Theme::kWell.WithAlpha(0.45f)).Picture("tick", "UI/check").Size(72, 72);
 }
 
 void BuildAttendanceWindow(Ui windows) {
@@ -44,7 +44,8 @@ void BuildOnlineWindow(Ui windows) {
   const Ui clock = window.body.Panel("clock", "UI/well").At(0, 0, 846, 60);
   clock.Picture("icon", "Icons/icon_timeReward").At(14, 8, 44, 44);
   clock.Label("hint", L("PlayedThisMonth")).At(70, 4, 480, 52).Left().Tint(Theme::kMuted);
-  window.panel.txt_passed = clock.Label("txt_passed", "", Theme::kLargeText).Fill({560, 4, 22, 4}).Right().OneLine().Tint(Theme::kGold);
+  window.panel.txt_passed =
+      clock.Label("txt_passed", "", Theme::kLargeText).Fill({560, 4, 22, 4}).Right().OneLine().Tint(Theme::kGold);
   const Ui table = window.body.Group("list").Fill({6, 74, -8, 0}).Scrolling("tr_table").Grid({132, 172}, 6);
   table.Clonable("cell", [](Ui cell) { BuildRewardCell(cell, {132, 172}, "txt_time", "able", "check"); });
   window.panel.tr_table = table;

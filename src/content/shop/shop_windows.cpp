@@ -3,6 +3,7 @@
 #include "content/pieces.h"
 #include "content/shop/shop.h"
 #include "foundation/string_ex.h"
+#include "game/tables/iap_meta.h"
 #include "meta/shop/shop_panel.h"
 
 namespace {
@@ -11,16 +12,30 @@ using StringEx::L;
 
 constexpr Vec2 kCard{559, 152};
 
+/// A wait shows its price in lime or grey, neither of which can be read on green.
+class WaitButtonFace : public Component {
+ public:
+  Ref<ShopItem> item;
+
+  void LateUpdate() override {
+    if (!item->meta || item->meta->priceType != IAPMeta::KEY_TIME) return;
+    node()->Get<Image>()->SetSprite(SceneSprite(item->meta->IsByTimeAndPurchased() ? "UI/well" : "UI/button"));
+  }
+};
+
 void BuildPrice(Ui card, ShopItem& item) {
-  item.txt_time = card.Label("txt_time", "", Theme::kTinyText).At(405, 50, 142, 24).OneLine().Tint(Theme::kMuted);
-  const Ui button = card.Group("btn_purchase").Skin(ButtonStyle::Green).At(405, 76, 142, 64).OnClick(item, &ShopItem::Btn_Purchase);
+  item.txt_time = card.Label("txt_time", "", Theme::kSmallText).At(405, 50, 142, 24).OneLine().Tint(Theme::kMuted);
+  const Ui button =
+      card.Group("btn_purchase").Skin(ButtonStyle::Green).At(405, 76, 142, 64).OnClick(item, &ShopItem::Btn_Purchase);
   item.btn_purchase = button;
+  button.Add<WaitButtonFace>().item = &item;
   const Price price = MakePrice(button, "txt_price", {}, 20);
   price.root.Fill({0, 0, 0, 5});
   item.img_price = price.icon;
   item.txt_price = price.amount;
 
-  const Ui former = card.Label("txt_originalPrice", "", Theme::kSmallText).At(340, 110, 60, 24).OneLine().Tint(Theme::kMuted);
+  const Ui former =
+      card.Label("txt_originalPrice", "", Theme::kSmallText).At(340, 110, 60, 24).OneLine().Tint(Theme::kMuted);
   former.Solid("strike", Theme::kRed).Size(52, 2);
   item.txt_originalPrice = former;
 }
@@ -34,18 +49,19 @@ void BuildCard(Ui card) {
   auto& pulse = icon.Add<IdleScaler>();
   pulse.range = 0.03f;
   item.scaler = &pulse;
-  item.txt_phrase = well.Label("txt_phrase", "", Theme::kTinyText).Pin(Align::LowerCenter, {124, 22}, {0, 5}).OneLine().Tint(Theme::kGreen);
   const Ui hot = card.Panel("go_hot", "UI/badge").At(4, 4, 66, 28);
   hot.Label("Text", L("Hot"), Theme::kTinyText).OneLine();
   item.go_hot = hot;
 
-  item.txt_title = card.Label("txt_title").At(152, 10, 394, 32).Left().OneLine().Tint(Theme::kGold);
+  // It lies under the texts, which stay legible.
+  const Ui sold = card.Panel("go_purchased", "UI/round").Fill(3).Tint(Theme::kWell.WithAlpha(0.72f));
+  sold.Picture("check", "UI/check").At(35, 35, 74, 74);
+  item.go_purchased = sold;
+
+  item.txt_title = card.Label("txt_title").At(152, 10, 262, 32).Left().OneLine().Tint(Theme::kGold);
+  item.txt_phrase = card.Label("txt_phrase", "", Theme::kSmallText).At(416, 12, 120, 28).OneLine().Tint(Theme::kGreen);
   item.txt_desc = card.Label("txt_desc", "", Theme::kSmallText).At(152, 46, 248, 98).Aligned(Align::UpperLeft);
   BuildPrice(card, item);
-
-  const Ui sold = card.Panel("go_purchased", "UI/round").At(12, 12, 126, 126).Tint(Theme::kWell.WithAlpha(0.6f));
-  sold.Picture("check", "UI/check").Fill(26);
-  item.go_purchased = sold;
 }
 
 void BuildShopWindow(Ui windows) {

@@ -3,10 +3,9 @@
 #include "foundation/resources_store.h"
 #include "foundation/string_ex.h"
 
-AdCard* AdCard::Show(Action on_earned) {
-  AdCard* card = ResourcesStore::LoadTemplate("PrefabLibrary/AdCard")->Instantiate().Get<AdCard>();
-  card->StartRoutine(card->Co_Play(std::move(on_earned)));
-  return card;
+void AdCard::Show(Action on_earned) {
+  playing = ResourcesStore::LoadTemplate("PrefabLibrary/AdCard")->Instantiate().Get<AdCard>();
+  playing->StartRoutine(playing->Co_Play(std::move(on_earned)));
 }
 
 Routine AdCard::Co_Play(Action on_earned) {

@@ -6,12 +6,14 @@
 class AdCard : public Component {
  public:
   static constexpr float kSeconds = 5;
+  /// Null while no ad plays.
+  static inline Ref<AdCard> playing;
 
   Ref<Text> txt_remain;
   Ref<Image> fill_progress;
 
   /// The card closes by itself when the time is up, and then runs `on_earned`.
-  static AdCard* Show(Action on_earned);
+  static void Show(Action on_earned);
 
   void Btn_Close() { node()->Destroy(); }
 

@@ -39,21 +39,21 @@ void AdsMng::LoadInter() {
 }
 
 void AdsMng::ShowRewarded(Action cb) {
-  if (showing_) return;
+  if (AdCard::playing) return;
   if (!ad_reward) {
     AlertNotLoaded();
     return LoadRewarded();
   }
-  showing_ = AdCard::Show([this, cb = std::move(cb)] {
+  AdCard::Show([this, cb = std::move(cb)] {
     if (cb) cb();
     LoadRewarded();
   });
 }
 
 void AdsMng::ShowInter(Action cb) {
-  if (showing_) return;
+  if (AdCard::playing) return;
   if (ad_inter) {
-    showing_ = AdCard::Show(std::move(cb));
+    AdCard::Show(std::move(cb));
   } else {
     AlertNotLoaded();
     AdsButton::remain = 2 * AdsButton::COOLTIME;

@@ -4,8 +4,6 @@
 
 #include "foundation/singleton.h"
 
-class AdCard;
-
 /// Keeps a rewarded ad loaded, and shows it on request. An ad loads within a frame, unless there is no network.
 class AdsMng : public SceneSingleton<AdsMng> {
  public:
@@ -23,5 +21,4 @@ class AdsMng : public SceneSingleton<AdsMng> {
   void Load(bool& is_loaded, const std::string& failure_event);
 
   bool ad_reward = false, ad_inter = false;
-  Ref<AdCard> showing_;
 };

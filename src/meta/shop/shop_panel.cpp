@@ -76,13 +76,15 @@ void ShopItem::Refresh() {
 Routine ShopItem::Co_FreeTime() {
   if (!User::data()->dts_iap.contains(meta->id)) User::data()->dts_iap[meta->id] = DateTime::Now();
   for (;; co_await Wait{1}) {
-    txt_price->SetText(meta->IsByTimeAndPurchased() ? StringEx::TagColor(TimeEx::ToFormattedString(meta->Remaining()), "gray")
-                                                    : StringEx::TagColor(L("Free"), "lime"));
+    txt_price->SetText(meta->IsByTimeAndPurchased()
+                           ? StringEx::TagColor(TimeEx::ToFormattedString(meta->Remaining()), "gray")
+                           : StringEx::TagColor(L("Free"), "lime"));
   }
 }
 
 Routine ShopItem::Co_Duration() {
-  for (;; co_await Wait{1}) txt_time->SetText(meta->IsByTimeAndPurchased() ? TimeEx::ToFormattedString(meta->Remaining()) : "");
+  for (;; co_await Wait{1})
+    txt_time->SetText(meta->IsByTimeAndPurchased() ? TimeEx::ToFormattedString(meta->Remaining()) : "");
 }
 
 void ShopItem::AskAndPay() {
@@ -124,12 +126,19 @@ void ShopPanel::Init() {
   for (const auto& [category, items] : groups) shelves[category == "pkg" ? pkg : category == "gem" ? gem : etc] = items;
   for (const auto& [shelf, items] : shelves) {
     while (shelf->child_count() < std::ssize(items)) shelf->child(0).Clone(shelf);
-    for (int i = 0; i < shelf->child_count(); ++i) {
-      i < std::ssize(items) ? shelf->child(i).Get<ShopItem>()->Init(*items[i]) : shelf->child(i).Destroy();
-    }
+    for (int i = 0; i < std::ssize(items); ++i) rows_.emplace_back(shelf->child(i).Get<ShopItem>())->Init(*items[i]);
+    for (int i = shelf->child_count() - 1; i >= std::ssize(items); --i) shelf->child(i).Destroy();
   }
   GM::AddTimer(5, [this] { CheckNotiFreeItems(); });
   CheckNotiFreeItems();
+}
+
+void ShopPanel::Show() {
+  // A row refreshes only once its tab is opened, and what is sold out must be found without that.
+  for (ShopItem* row : rows_) {
+    if (row->meta->IsLimitedAndPurchased()) row->node()->SetParent(purchased);
+  }
+  UIWindow::Show();
 }
 
 void ShopPanel::CheckNotiFreeItems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "ui/windows/ui_panel.h"
@@ -37,6 +38,10 @@ class ShopPanel : public UIWindow {
   Ref<Node> pkg, gem, etc, purchased;
 
   void Init() override;
+  void Show() override;
   /// Sets the badge to the number of items whose wait is over.
   void CheckNotiFreeItems();
+
+ private:
+  std::vector<Ref<ShopItem>> rows_;
 };

@@ -5,6 +5,7 @@
 #include "game/device/vibration.h"
 #include "game/gm.h"
 #include "game/player/user.h"
+#include "game/services/ad_card.h"
 #include "platform/input.h"
 #include "platform/particles.h"
 #include "platform/scene.h"
@@ -87,6 +88,8 @@ void UM::Show_StarRating() {
 void CommonKeyActivity::Update() {
   const Ref<UM> manager = UM::inst();
   if (!manager || !Input::ConsumeKey(Key::Escape)) return;
+  // An ad covers every window, and the quit prompt too.
+  if (AdCard::playing) return AdCard::playing->Btn_Close();
   if (!manager->showings.empty()) return manager->showings.back()->HideWithESC();
   MessageBox::Show(StringEx::L("QuitGame"), User::SaveAndQuit);
 }

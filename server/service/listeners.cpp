@@ -95,9 +95,11 @@ void Listeners::Publish(Database& db, const Changes& changes, std::vector<Reply>
   std::set<std::string> stale;
   for (const std::string& path : changes.paths) {
     stale.insert(path);
-    for (size_t at = path.find('/'); at != std::string::npos; at = path.find('/', at + 1)) stale.insert(path.substr(0, at));
+    for (size_t at = path.find('/'); at != std::string::npos; at = path.find('/', at + 1))
+      stale.insert(path.substr(0, at));
     std::string prefix = path + '/';
-    for (auto below = watched_.lower_bound(prefix); below != watched_.end() && below->first.starts_with(prefix); ++below) {
+    for (auto below = watched_.lower_bound(prefix); below != watched_.end() && below->first.starts_with(prefix);
+         ++below) {
       stale.insert(below->first);
     }
   }

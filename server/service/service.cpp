@@ -104,7 +104,8 @@ Reply Service::Serve(const Job& job) {
   try {
     if (request.name == kListen) {
       std::string uid = Caller(request);
-      std::string events = listeners_.Open(store_->db, job.ticket, uid, Json::Parse(Form(request.form).Text("watches")));
+      std::string events =
+          listeners_.Open(store_->db, job.ticket, uid, Json::Parse(Form(request.form).Text("watches")));
       return {.to = {job.ticket}, .events = std::make_shared<std::string>(std::move(events))};
     }
     const Function* function = FindFunction(request.name);

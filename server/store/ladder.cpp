@@ -63,7 +63,8 @@ Json Leaderboard(Database& db, Board board) {
                  " ORDER BY score DESC, seniority DESC, uid DESC LIMIT :most) AS best"
                  " JOIN players ON players.uid = best.uid ORDER BY score DESC, seniority DESC, best.uid DESC",
                  {board, kListed})) {
-    entries.Push(Json::Object({{"r", entries.Size()}, {"p", std::stoll(row[0])}, {"n", row[1]}, {"h", row[2]}, {"m", ""}}));
+    entries.Push(
+        Json::Object({{"r", entries.Size()}, {"p", std::stoll(row[0])}, {"n", row[1]}, {"h", row[2]}, {"m", ""}}));
   }
   return entries;
 }
@@ -75,8 +76,9 @@ std::vector<std::string> Rivals(Database& db, const std::string& uid, int64_t ra
   for (const char* side : {">= (:score, :seniority) ORDER BY score, seniority, uid",
                            "< (:score, :seniority) ORDER BY score DESC, seniority DESC, uid DESC"}) {
     auto rows = db.Select(
-        2, std::string("SELECT uid, score FROM scores WHERE board = :board AND uid <> :uid AND (score, seniority) ") +
-               side + " LIMIT 5",
+        2,
+        std::string("SELECT uid, score FROM scores WHERE board = :board AND uid <> :uid AND (score, seniority) ") +
+            side + " LIMIT 5",
         {kRating, uid, rating, seniority});
     near.insert(near.end(), rows.begin(), rows.end());
   }

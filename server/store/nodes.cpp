@@ -20,8 +20,9 @@ std::string KeyOf(int64_t number) {
 Json Get(Database& db, const std::string& path) {
   if (auto value = db.Text("SELECT value FROM nodes WHERE path = :path", {path})) return Json::Parse(*value);
   Json tree;
-  for (const Database::Row& row : db.Select(
-           2, "SELECT path, value FROM nodes WHERE path > :low AND path < :high ORDER BY path", {path + '/', EndOf(path)})) {
+  for (const Database::Row& row :
+       db.Select(2, "SELECT path, value FROM nodes WHERE path > :low AND path < :high ORDER BY path",
+                 {path + '/', EndOf(path)})) {
     Json* place = &tree;
     for (const std::string& step : Utf8::Split(row[0].substr(path.size() + 1), '/')) {
       Json* member = place->Find(step);

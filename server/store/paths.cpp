@@ -13,7 +13,8 @@ namespace server {
 Path::Path(std::string text) : text_(std::move(text)), steps_(Utf8::Split(text_, '/')) {
   constexpr size_t kMaxBytes = 200;
   bool has_control = std::any_of(text_.begin(), text_.end(), [](unsigned char letter) { return letter < ' '; });
-  if (text_.size() > kMaxBytes || has_control || !Utf8::IsValid(text_) || std::count(steps_.begin(), steps_.end(), "")) {
+  if (text_.size() > kMaxBytes || has_control || !Utf8::IsValid(text_) ||
+      std::count(steps_.begin(), steps_.end(), "")) {
     throw Refusal(400, "That is not a path.");
   }
 }
@@ -28,9 +29,14 @@ struct Tree {
   std::optional<int64_t> keep;  ///< Set for a feed, whose keys are all made by pushing.
 };
 
-constexpr Tree kTrees[] = {{"mails", 3},           {"mutes", 2},           {"black", 2},
-                           {"config", 2},          {"backups", 2},         {"chat", 3, kFeedLength},
-                           {"push", 2, kFeedLength}, {"log", 2, kLogLength}};
+constexpr Tree kTrees[] = {{"mails", 3},
+                           {"mutes", 2},
+                           {"black", 2},
+                           {"config", 2},
+                           {"backups", 2},
+                           {"chat", 3, kFeedLength},
+                           {"push", 2, kFeedLength},
+                           {"log", 2, kLogLength}};
 
 const Tree& TreeOf(const Path& path) {
   for (const Tree& tree : kTrees) {

@@ -89,8 +89,9 @@ void ClaimNick(Database& db, const std::string& uid, const std::string& nick) {
 }
 
 std::optional<std::string> NickOwner(Database& db, const std::string& nick) {
-  return db.Text("SELECT uid FROM players WHERE nick = :saved UNION ALL SELECT uid FROM nick_claims WHERE nick = :claimed",
-                 {nick, nick});
+  return db.Text(
+      "SELECT uid FROM players WHERE nick = :saved UNION ALL SELECT uid FROM nick_claims WHERE nick = :claimed",
+      {nick, nick});
 }
 
 bool IsBanned(Database& db, const std::string& uid) {

@@ -10,9 +10,11 @@ void InstallHooks() {
   Hooks::show_toast = ToastGroup::Show;
   Hooks::show_alert = ToastGroup::Alert;
   Hooks::post_function = [](const std::string& name, const Fields& fields, Hooks::FunctionAnswer answer) {
-    NetworkMng::Call(name, false, fields, [answer](const WebRequest& request) { answer(request.IsSuccess(), request.body()); });
+    NetworkMng::Call(name, false, fields,
+                     [answer](const WebRequest& request) { answer(request.IsSuccess(), request.body()); });
   };
   Localization::SetMachineTranslator([](const std::string& text, const std::string& language, auto done) {
-    Online::Translate(text, language, [done](const Online::Result& result) { done(result.value.value_or(""), result.error); });
+    Online::Translate(text, language,
+                      [done](const Online::Result& result) { done(result.value.value_or(""), result.error); });
   });
 }

@@ -23,7 +23,9 @@ enum class Align {
 
 /// How far along the free room an alignment puts things: 0 is left or top, 1 right or bottom.
 constexpr Vec2 ShareOf(Align alignment) {
-  return Vec2{static_cast<float>(static_cast<int>(alignment) % 3), static_cast<float>(static_cast<int>(alignment) / 3)} / 2;
+  return Vec2{static_cast<float>(static_cast<int>(alignment) % 3),
+              static_cast<float>(static_cast<int>(alignment) / 3)} /
+         2;
 }
 
 struct Padding {

@@ -109,9 +109,9 @@ void SettingsPanel::Btn_QuitGame() { User::SaveAndQuit(); }
 void SettingsPanel::Btn_Recommender() {
   if (User::data()->didFillRecommender) return ToastGroup::Show(L("You have already registered a recommender"));
   std::string message = L("EnterTheRecommender'sNickname") + "\n";
-  for (const std::string& line : {LF("RecommenderGets{0:n0}Gems", RewardForRecommender),
-                                  LF("RegistererGets{0:n0}Gems", RewardForRegister),
-                                  LF("AvailableFrom{0}OrHigher", MinStageForRegistRecommender)}) {
+  for (const std::string& line :
+       {LF("RecommenderGets{0:n0}Gems", RewardForRecommender), LF("RegistererGets{0:n0}Gems", RewardForRegister),
+        LF("AvailableFrom{0}OrHigher", MinStageForRegistRecommender)}) {
     message += "\n" + StringEx::TagSize(line, 22);
   }
   Common_InputField::Show([this](const std::string& nick) { Recommend(nick); }, message, L("Enter text..."), true, 0);
@@ -151,14 +151,18 @@ void SettingsPanel::Btn_Share() {
   if (Device::Share(L("App_Name"), Config::Get("url_market"))) ToastGroup::Show(L("LinkCopied"));
 }
 
-std::string SettingsPanel::MyEscapeURL(const std::string& text) { return Utf8::Replace(EscapeFormValue(text), "+", "%20"); }
+std::string SettingsPanel::MyEscapeURL(const std::string& text) {
+  return Utf8::Replace(EscapeFormValue(text), "+", "%20");
+}
 
 void SettingsPanel::Btn_Inquiry() {
   const std::string& nick = User::data()->nick;
   const std::string subject = Format("Inquiry {0} {1}", Device::kProductName, nick);
-  const std::string body = Format("Please Enter Your Message here\n\n\n\nProject: {0}\nName: {1}\nModel: {2}\nOS: {3}\nVersion:{4}",
-                                  Device::kProductName, nick, Device::Model(), Device::OperatingSystem(), Device::kAppVersion);
-  Device::OpenUrl("mailto:" + Config::Get("support_mail") + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+  const std::string body =
+      Format("Please Enter Your Message here\n\n\n\nProject: {0}\nName: {1}\nModel: {2}\nOS: {3}\nVersion:{4}",
+             Device::kProductName, nick, Device::Model(), Device::OperatingSystem(), Device::kAppVersion);
+  Device::OpenUrl("mailto:" + Config::Get("support_mail") + "?subject=" + MyEscapeURL(subject) +
+                  "&body=" + MyEscapeURL(body));
 }
 
 void SettingsPanel::WakeReporter() {

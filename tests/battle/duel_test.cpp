@@ -160,7 +160,8 @@ TEST_F(DuelTest, AFailedMatchCostsNothing) {
 TEST_F(DuelTest, AHostileRecordIsMadeFitToFight) {
   Start(R"({"tut": -1})");
   TakeOverTheBackend();
-  Json record = Json::Parse(R"({"nick": "<b>Eve</b> and a name that goes on and on and on", "mmr": -2147483648, "hero": {
+  Json record =
+      Json::Parse(R"({"nick": "<b>Eve</b> and a name that goes on and on and on", "mmr": -2147483648, "hero": {
       "stat_soul": {"hp": -5000, "atk": 2147483647}, "stat_rune": {"atk": 2147483647},
       "equip_now": [77777, -1], "equip_lvs": [2147483647], "god_lvs": [-9], "spr_lvs": [0, 0, 0, 2147483647],
       "god": {"id": 999, "r": 9}, "artifact": {"id": -3, "r": 9}}})");
@@ -192,12 +193,14 @@ TEST_F(DuelTest, NobodyPassesThroughAnybodyWithSpiritsOnBothSides) {
   TakeOverTheBackend();
   for (int first = 0; first < 64; first += 8) {
     Challenge();
-    backend->Answer(Format(R"({{"hero": {{"stat_soul": {{"hp": 9000, "tuf": {0}}}, "spirits": [{{"id": {0}}}, {{"id": {1}}}]}}}})",
-                           first, first + 1));
+    backend->Answer(
+        Format(R"({{"hero": {{"stat_soul": {{"hp": 9000, "tuf": {0}}}, "spirits": [{{"id": {0}}}, {{"id": {1}}}]}}}})",
+               first, first + 1));
     SitThroughThePicks();
     while (stage().spirits.size() < SpiritData::MaxCount) {
       const int species = first + 2 + static_cast<int>(stage().spirits.size());
-      stage().SpawnSpirit(user().hero.spirits.emplace_back(std::make_shared<SpiritData>(SpiritData{species, 60})), false);
+      stage().SpawnSpirit(user().hero.spirits.emplace_back(std::make_shared<SpiritData>(SpiritData{species, 60})),
+                          false);
     }
     for (int frame = 0; frame < 20 * 60; ++frame) {
       game->Step();

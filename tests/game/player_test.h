@@ -37,7 +37,8 @@ class PlayerTest : public GameTest {
   Json StoredRecord() const { return Json::Parse(Operate({"get", "users/" + User::data()->id})); }
 
   int TimesLogged(std::string_view part) const {
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const auto& line) { return line.find(part) != line.npos; }));
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [&](const auto& line) { return line.find(part) != line.npos; }));
   }
 
   std::vector<std::string> log;

@@ -47,8 +47,9 @@ TEST_F(SceneTest, HooksRunInOrderAfterTheFieldsAreWired) {
   EXPECT_TRUE(node);
   RunFrames(1);
   EXPECT_FALSE(node);
-  EXPECT_THAT(heard, ElementsAre("a awake", "b awake", "a enable", "b enable", "a start", "b start", "a update", "b update",
-                                 "a update", "b update", "a disable", "b disable", "a destroy", "b destroy"));
+  EXPECT_THAT(heard,
+              ElementsAre("a awake", "b awake", "a enable", "b enable", "a start", "b start", "a update", "b update",
+                          "a update", "b update", "a disable", "b disable", "a destroy", "b destroy"));
 }
 
 TEST_F(SceneTest, AStaleReferenceStaysNullWhenItsSlotIsReused) {

@@ -31,6 +31,11 @@ constexpr double kBeat = 0.3;
 constexpr int kMostPresses = 200, kMostSummons = 30, kMostDismissals = 60;
 constexpr char kAutoRegenItem[] = "iab_regen";
 
+/// What closes each thing that is not a window. He answers every question that he did not bring up with no.
+constexpr const char* kClosers[] = {
+    "RewardMsg/btn_ok",   "RewardsMsg/btn_ok",        "btn_cancel", "Button_ESC", "GachaPanel/btn_skip",
+    "GachaPanel/btn_esc", "StarRatingPanel/btn_close"};
+
 /// How the levels are shared among the stats, by stat number.
 constexpr struct {
   const char* key;
@@ -92,8 +97,7 @@ class Bot {
   /// Deals with one thing that stands before the window in use. False when there is none.
   bool DismissOne() {
     if (Scene::FindActive<AdCard>()) return true;
-    for (const char* button : {"RewardMsg/btn_ok", "RewardsMsg/btn_ok", "MessageBox/btn_ok", "GachaPanel/btn_skip",
-                               "GachaPanel/btn_esc", "StarRatingPanel/btn_close"}) {
+    for (const char* button : kClosers) {
       if (driver_.TryTap(button)) return true;
     }
     if (const Ref<ChoicePanel> boons = UM::Get<ChoicePanel>(); boons->isActive()) {
@@ -170,6 +174,8 @@ class Bot {
         if (item.priceType != IAPMeta::KEY_TIME && !is_charm) continue;
         Press("ShopPanel/tab_" + item.category);
         Press(Format("ShopPanel/{0}/btn_purchase", item.id));
+        driver_.Wait(kBeat);
+        driver_.TryTap("MessageBox/btn_ok");
         Dismiss();
       }
     });

@@ -28,7 +28,8 @@ void Merge(Json& base, const Json& patch) {
     base = patch;
     return;
   }
-  for (const auto& [name, value] : patch.Members()) Merge(base.Find(name) ? *base.Find(name) : base.Set(name, {}), value);
+  for (const auto& [name, value] : patch.Members())
+    Merge(base.Find(name) ? *base.Find(name) : base.Set(name, {}), value);
 }
 
 void SignIn() {

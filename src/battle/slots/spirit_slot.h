@@ -4,7 +4,8 @@
 
 class Spirit;
 
-/// One of the player's spirits on the main screen. It also counts that spirit's time down, so its own node stays active.
+/// One of the player's spirits on the main screen. It also counts that spirit's time down, so its own node stays
+/// active.
 class SpiritSlot : public Component {
  public:
   /// Which of the spirits on the field it shows.

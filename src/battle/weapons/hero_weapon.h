@@ -13,8 +13,8 @@ class Unit;
 struct AttackData;
 
 /// What the spell and the thrown weapon share. One of each sits on a hero, holds what his boons have made of it and
-/// fires volleys; it needs only `hero` and `spr`, and its node may be hidden. The shots are further ones from the stage's
-/// pools, with a collider and the movers on their node.
+/// fires volleys; it needs only `hero` and `spr`, and its node may be hidden. The shots are further ones from the
+/// stage's pools, with a collider and the movers on their node.
 class HeroWeapon : public Component {
  public:
   // Set by the scene.

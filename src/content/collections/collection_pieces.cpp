@@ -6,7 +6,8 @@
 using StringEx::L;
 
 CollectionBody MakeCollectionBody(const Frame& window, std::string_view balance_kind) {
-  if (!balance_kind.empty()) MakeBalance(window.bar, std::string(balance_kind)).Pin(Align::MiddleRight, {170, 40}, {78, 0});
+  if (!balance_kind.empty())
+    MakeBalance(window.bar, std::string(balance_kind)).Pin(Align::MiddleRight, {170, 40}, {78, 0});
   const float list_width = kCollectionRowWidth + Ui::kScrollBar;
   const Ui list = window.body.Group("list").At(0, 0, list_width, window.body.height()).Scrolling("tr_content");
 
@@ -17,7 +18,9 @@ CollectionBody MakeCollectionBody(const Frame& window, std::string_view balance_
 }
 
 Ui MakePortrait(Ui row, std::string name, float size) {
-  return row.Panel(std::move(name), "UI/round_outlined").Pin(Align::MiddleLeft, {size, size}, {10, -1}).Tint(Color::Hex(0x6a60a8));
+  return row.Panel(std::move(name), "UI/round_outlined")
+      .Pin(Align::MiddleLeft, {size, size}, {10, -1})
+      .Tint(Color::Hex(0x6a60a8));
 }
 
 CountBar MakeCountBar(Ui row) {
@@ -28,7 +31,9 @@ CountBar MakeCountBar(Ui row) {
 
 Ui MakeUpButton(Ui button, std::string line_name) {
   button["Text"].Pin(Align::MiddleCenter, {button.width() - 14, 28}, {0, -13});
-  return button.Label(std::move(line_name), "", Theme::kTinyText).Pin(Align::MiddleCenter, {button.width() - 14, 22}, {0, 11}).OneLine();
+  return button.Label(std::move(line_name), "", Theme::kTinyText)
+      .Pin(Align::MiddleCenter, {button.width() - 14, 22}, {0, 11})
+      .OneLine();
 }
 
 Ui MakeCaption(Ui parent, std::string_view key) {

@@ -16,7 +16,8 @@ void BuildEquipRow(Ui row) {
   auto& item = row.Add<EquipItem>();
   const Ui portrait = MakePortrait(row, "btn_index", 106).OnClick(item, &EquipItem::Btn_Index);
   item.img_icon = portrait.Picture("img_icon").Fill(12);
-  item.txt_lv = portrait.Label("txt_lv", "", Theme::kSmallText).Fill({8, 4, 8, 4}).Aligned(Align::UpperLeft).Tint(Theme::kGold);
+  item.txt_lv =
+      portrait.Label("txt_lv", "", Theme::kSmallText).Fill({8, 4, 8, 4}).Aligned(Align::UpperLeft).Tint(Theme::kGold);
   portrait.Picture("hint", "Icons/icon_index").Pin(Align::LowerRight, {30, 30}, {3, 3});
   item.txt_name = item.txt_type = row.Label("txt_type").At(126, 6, 150, 28).Left().OneLine();
   item.txt_desc = row.Label("txt_desc", "", Theme::kTinyText).At(126, 33, 196, 60).Aligned(Align::UpperLeft).OneLine();
@@ -27,8 +28,11 @@ void BuildEquipRow(Ui row) {
   item.txt_count = bar.text;
   item.icon_coin = row.Picture("icon_coin").At(124, 90, 32, 32);
 
-  row.IconButton("btn_nextdesc", "Icons/icon_help", ButtonStyle::Light).At(375, 6, 48, 48).OnClick(item, &EquipItem::Btn_NextDesc);
-  const Ui up = row.TextButton("btn_up", L("UP"), ButtonStyle::Green).At(329, 56, 94, 64).OnClick(item, &EquipItem::Btn_Up);
+  row.IconButton("btn_nextdesc", "Icons/icon_help", ButtonStyle::Light)
+      .At(375, 6, 48, 48)
+      .OnClick(item, &EquipItem::Btn_NextDesc);
+  const Ui up =
+      row.TextButton("btn_up", L("UP"), ButtonStyle::Green).At(329, 56, 94, 64).OnClick(item, &EquipItem::Btn_Up);
   item.btn_up = up;
   item.txt_chance = MakeUpButton(up, "txt_chance");
 }
@@ -38,15 +42,20 @@ void BuildEquipWindow(Ui windows) {
   const CollectionBody body = MakeCollectionBody(window, "");
   window.panel.tr_content = body.list.Grid(kCard, 2, Theme::kGap, Align::UpperLeft);
   window.panel.txt_total = body.total;
-  for (const auto& [type, name] : EnumEx::Members<EquipType>()) BuildEquipRow(body.list.Panel(std::string(name), "UI/row").Size(kCard.x, kCard.y));
-  body.list.Panel("hint", "UI/well").Label("Text", L("EquipHint"), Theme::kSmallText).Fill({24, 10, 24, 10}).Tint(Theme::kMuted);
+  for (const auto& [type, name] : EnumEx::Members<EquipType>())
+    BuildEquipRow(body.list.Panel(std::string(name), "UI/row").Size(kCard.x, kCard.y));
+  body.list.Panel("hint", "UI/well")
+      .Label("Text", L("EquipHint"), Theme::kSmallText)
+      .Fill({24, 10, 24, 10})
+      .Tint(Theme::kMuted);
 }
 
 void BuildIndexCell(Ui cell) {
   auto& item = cell.Size(kCell, kCell).Skin("UI/round_outlined").Tint(Color::Hex(0x6a60a8)).Add<IndexItem>();
   cell.OnClick(item, &IndexItem::OnClick);
   item.img_icon = cell.Picture("img_icon").Fill(14);
-  item.txt_name = cell.Label("txt_name", "", Theme::kSmallText).Pin(Align::LowerCenter, {kCell - 8, 24}, {0, 5}).OneLine();
+  item.txt_name =
+      cell.Label("txt_name", "", Theme::kSmallText).Pin(Align::LowerCenter, {kCell - 8, 24}, {0, 5}).OneLine();
 }
 
 void BuildIndexWindow(Ui windows) {
@@ -63,7 +72,8 @@ void BuildEnhanceWindow(Ui windows) {
   auto& panel = root.Add<EnhancePanel>();
   panel.bg = root.Solid("bg", Colors::kBlack).Size(kCanvasSize.x, 440);
   panel.bg->CrossFadeAlpha(0.9f, 0, true);
-  for (const float y : {-220.0f, 220.0f}) root.Solid("edge", Theme::kGold).Pin(Align::MiddleCenter, {kCanvasSize.x, 4}, {0, y});
+  for (const float y : {-220.0f, 220.0f})
+    root.Solid("edge", Theme::kGold).Pin(Align::MiddleCenter, {kCanvasSize.x, 4}, {0, y});
 
   const Ui stage = root.Group("stage").Pin(Align::MiddleCenter, {280, 280}, {0, -34});
   for (const float turn : {40.0f, -28.0f}) {
@@ -76,7 +86,9 @@ void BuildEnhanceWindow(Ui windows) {
     for (Ref<Image>* half : {&left, &right}) {
       const Ui window = stage.Group(name).Fill({half == &left ? 0.0f : 140, 0, half == &left ? 140.0f : 0, 0});
       window.Add<RectMask>();
-      *half = window.Picture("ring", "UI/circle").Pin(half == &left ? Align::MiddleLeft : Align::MiddleRight, {280, 280}).Tint(color);
+      *half = window.Picture("ring", "UI/circle")
+                  .Pin(half == &left ? Align::MiddleLeft : Align::MiddleRight, {280, 280})
+                  .Tint(color);
       (*half)->fill_from = Image::FillFrom::Bottom;
     }
   };

@@ -13,22 +13,30 @@ void BuildEffects(Ui row, ShardItem& item) {
   MakeCaption(row, "Owning Effect").At(322, 8, 160, 22);
   item.txt_own = row.Label("txt_own", "", Theme::kTinyText).At(322, 32, 166, 88).Aligned(Align::UpperLeft).OneLine();
   MakeCaption(row, "Active Effect").At(494, 8, 100, 22);
-  item.txt_duration = row.Label("txt_duration", "", Theme::kTinyText).At(594, 8, 66, 22).Right().OneLine().Tint(Theme::kBlue);
-  item.txt_equip = row.Label("txt_equip", "", Theme::kTinyText).At(494, 32, 166, 88).Aligned(Align::UpperLeft).OneLine();
+  item.txt_duration =
+      row.Label("txt_duration", "", Theme::kTinyText).At(594, 8, 66, 22).Right().OneLine().Tint(Theme::kBlue);
+  item.txt_equip =
+      row.Label("txt_equip", "", Theme::kTinyText).At(494, 32, 166, 88).Aligned(Align::UpperLeft).OneLine();
 }
 
 void BuildButtons(Ui row, ShardItem& item) {
-  const Ui up = row.TextButton("btn_up", L("UP"), ButtonStyle::Green).At(770, 14, 94, 70).OnClick(item, &ShardItem::Btn_Up);
+  const Ui up =
+      row.TextButton("btn_up", L("UP"), ButtonStyle::Green).At(770, 14, 94, 70).OnClick(item, &ShardItem::Btn_Up);
   item.btn_up = up;
   item.txt_chance = MakeUpButton(up, "txt_chance");
 
-  const Ui enhance = row.TextButton("btn_ehc", L("Enhance"), ButtonStyle::Blue).At(668, 14, 96, 70).OnClick(item, &ShardItem::Btn_Ehc);
+  const Ui enhance =
+      row.TextButton("btn_ehc", L("Enhance"), ButtonStyle::Blue).At(668, 14, 96, 70).OnClick(item, &ShardItem::Btn_Ehc);
   item.btn_ehc = enhance;
   enhance["Text"].Pin(Align::MiddleCenter, {84, 26}, {0, -13}).Get<Text>().SetFontSize(Theme::kSmallText);
   const Price price = MakePrice(enhance, "txt_ehc_price", "Icons/icon_gold", Theme::kTinyText);
   price.root.Pin(Align::MiddleCenter, {88, 22}, {0, 11});
   item.txt_ehc_price = price.amount;
-  item.txt_ehc = row.Panel("enhancement", "UI/well").At(668, 88, 196, 30).Label("txt_ehc", "", Theme::kTinyText).Fill({8, 0, 8, 0}).OneLine();
+  item.txt_ehc = row.Panel("enhancement", "UI/well")
+                     .At(668, 88, 196, 30)
+                     .Label("txt_ehc", "", Theme::kTinyText)
+                     .Fill({8, 0, 8, 0})
+                     .OneLine();
 }
 
 /// Returns the cover of a locked row.
@@ -55,7 +63,11 @@ Ui BuildRow(Ui row, ShardItem& item) {
 }
 
 void BuildArtifactRow(Ui row) {
-  BuildRow(row, row.Add<ArtifactItem>()).Label("hint", L("ArtifactNotFound")).Fill({126, 10, 20, 10}).Left().Tint(Theme::kMuted);
+  BuildRow(row, row.Add<ArtifactItem>())
+      .Label("hint", L("ArtifactNotFound"))
+      .Fill({126, 10, 20, 10})
+      .Left()
+      .Tint(Theme::kMuted);
 }
 
 void BuildGodRow(Ui row) {

@@ -23,7 +23,8 @@ void BuildSpiritRow(Ui row) {
   item.fill_count = bar.fill;
   item.txt_count = bar.text;
 
-  const Ui up = row.TextButton("btn_up", L("UP"), ButtonStyle::Green).At(321, 14, 102, 72).OnClick(item, &SpiritItem::Btn_Up);
+  const Ui up =
+      row.TextButton("btn_up", L("UP"), ButtonStyle::Green).At(321, 14, 102, 72).OnClick(item, &SpiritItem::Btn_Up);
   item.btn_up = up;
   const Ui line = MakeUpButton(up, "line");
   item.txt_gold = MakePrice(line, "txt_gold", "Icons/icon_gold", Theme::kTinyText).amount;

@@ -19,7 +19,9 @@ void BuildAltar(Ui altar, SummonPanel& panel) {
   Turns(altar.Picture("rays", "UI/rays").Size(380, 380).Tint(Theme::kBlue.WithAlpha(0.35f)), 22);
   panel.slot = &MakeItemSlot(altar, "slot", 176);
   altar.Panel("rim", "UI/frame").Size(186, 186).Tint(Theme::kGold);
-  altar.IconButton("btn_desc", "Icons/icon_help", ButtonStyle::Light).Pin(Align::UpperRight, {52, 52}, {10, 10}).OnClick(panel, &SummonPanel::Btn_Desc);
+  altar.IconButton("btn_desc", "Icons/icon_help", ButtonStyle::Light)
+      .Pin(Align::UpperRight, {52, 52}, {10, 10})
+      .OnClick(panel, &SummonPanel::Btn_Desc);
 }
 
 void BuildBonus(Ui box, SummonPanel& panel) {
@@ -31,7 +33,8 @@ void BuildBonus(Ui box, SummonPanel& panel) {
   for (int i = 0; i < 3; ++i) {
     const Ui picture = row.Picture("bonus").Size(72, 72);
     panel.bonusSlots.push_back(picture);
-    panel.bonusTexts.push_back(picture.Label("factor").Pin(Align::LowerRight, {80, 28}, {-26, -4}).Right().Tint(Theme::kGreen));
+    panel.bonusTexts.push_back(
+        picture.Label("factor").Pin(Align::LowerRight, {80, 28}, {-26, -4}).Right().Tint(Theme::kGreen));
   }
 }
 
@@ -65,11 +68,17 @@ void BuildSummonWindow(Ui windows) {
   BuildHistory(window.body.Panel("history", "UI/row").At(442, 142, 558, 230), panel);
 
   const Ui buttons = window.body.Group("buttons").At(0, 390, 1000, 96).Row(24);
-  SummonButton(buttons, "btn_summon1", "SummonSmall", SummonPanel::Price, ButtonStyle::Green).OnClick(panel, &SummonPanel::Btn_Summon1);
-  panel.btn_10 = SummonButton(buttons, "btn_10", "SummonLarge", SummonPanel::kLargePrice, ButtonStyle::Gold).OnClick(panel, &SummonPanel::Btn_Summon10);
-  const Ui equip = SummonButton(buttons, "btn_equip", "SummonEquip", SummonPanel::kLargePrice, ButtonStyle::Blue).OnClick(panel, &SummonPanel::Btn_SummonEquip);
+  SummonButton(buttons, "btn_summon1", "SummonSmall", SummonPanel::Price, ButtonStyle::Green)
+      .OnClick(panel, &SummonPanel::Btn_Summon1);
+  panel.btn_10 = SummonButton(buttons, "btn_10", "SummonLarge", SummonPanel::kLargePrice, ButtonStyle::Gold)
+                     .OnClick(panel, &SummonPanel::Btn_Summon10);
+  const Ui equip = SummonButton(buttons, "btn_equip", "SummonEquip", SummonPanel::kLargePrice, ButtonStyle::Blue)
+                       .OnClick(panel, &SummonPanel::Btn_SummonEquip);
   panel.btn_equip = equip;
-  panel.txt_chanceEquip = equip.Label("txt_chanceEquip", "", Theme::kSmallText).Pin(Align::LowerRight, {96, 26}, {12, 20}).Right().OneLine();
+  panel.txt_chanceEquip = equip.Label("txt_chanceEquip", "", Theme::kSmallText)
+                              .Pin(Align::LowerRight, {96, 26}, {12, 20})
+                              .Right()
+                              .OneLine();
 }
 
 void BuildBox(Ui place) {
@@ -104,8 +113,12 @@ void BuildRevealWindow(Ui windows) {
   const Ui grid = root.Group("tr_slots").Size(1000, 320).Grid({140, 140}, 6, 18, Align::MiddleCenter);
   panel.tr_slots = grid;
   for (int i = 0; i < kBoxSlots; ++i) BuildBox(grid.Group("box").Size(140, 140));
-  panel.btn_esc = root.TextButton("btn_esc", L("OK"), ButtonStyle::Green).Pin(Align::LowerCenter, {220, 68}, {0, 84}).OnClick(panel, &GachaPanel::Hide);
-  panel.btn_skip = root.TextButton("btn_skip", L("Skip"), ButtonStyle::Light).Pin(Align::LowerRight, {160, 56}, {40, 40}).OnClick(panel, &GachaPanel::Skip);
+  panel.btn_esc = root.TextButton("btn_esc", L("OK"), ButtonStyle::Green)
+                      .Pin(Align::LowerCenter, {220, 68}, {0, 84})
+                      .OnClick(panel, &GachaPanel::Hide);
+  panel.btn_skip = root.TextButton("btn_skip", L("Skip"), ButtonStyle::Light)
+                       .Pin(Align::LowerRight, {160, 56}, {40, 40})
+                       .OnClick(panel, &GachaPanel::Skip);
 }
 
 }  // namespace

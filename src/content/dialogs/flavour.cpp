@@ -16,7 +16,11 @@ void BuildDialogue(Ui root) {
   const Ui box = root.Panel("dialog", "UI/panel").At(90, 500, 1100, 190);
   box.Label("text", "", Theme::kLargeText).Fill({40, 40, 70, 20}).Aligned(Align::UpperLeft);
   box.Picture("more", "UI/arrow_down").Pin(Align::LowerRight, {32, 32}, {26, 22});
-  root.Panel("name", "UI/button_gold").At(120, 470, 260, 54).Label("text", "", Theme::kLargeText).Fill({14, 2, 14, 8}).OneLine();
+  root.Panel("name", "UI/button_gold")
+      .At(120, 470, 260, 54)
+      .Label("text", "", Theme::kLargeText)
+      .Fill({14, 2, 14, 8})
+      .OneLine();
 }
 
 void BuildClippy(Ui root) {
@@ -53,7 +57,8 @@ void RegisterFlavour() {
 void RegisterFloatings() {
   Resources::RegisterTemplate("PrefabLibrary/attack_floating", BuildHitBurst);
   RegisterWidget("Prefabs/world_arrow", [](Ui root) { root.Size(32, 32).Skin("UI/arrow_right"); });
-  RegisterWidget("PrefabLibrary/missed_floating", [](Ui root) { FloatingNumber(root, Theme::kMuted).Get<Text>().SetText(StringEx::L("Missed")); });
+  RegisterWidget("PrefabLibrary/missed_floating",
+                 [](Ui root) { FloatingNumber(root, Theme::kMuted).Get<Text>().SetText(StringEx::L("Missed")); });
   RegisterWidget("PrefabLibrary/hp_floating", [](Ui root) { FloatingNumber(root, Theme::kRed); });
   RegisterWidget("PrefabLibrary/exp_floating", [](Ui root) { FloatingNumber(root, Theme::kGreen); });
   RegisterWidget("PrefabLibrary/gold_floating", [](Ui root) { FloatingNumber(root, Theme::kGold); });

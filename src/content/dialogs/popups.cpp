@@ -29,7 +29,8 @@ void BuildTooltip(Ui root) {
   const Ui shown = root.Group("go").Hidden();
   shown.Add<HideOnPress>();
   popup.go = shown;
-  const Ui frame = shown.Panel("frame", "UI/panel").Size(100, 100).Column(8, Align::UpperCenter, {28, 22, 28, 24}).FitBoth();
+  const Ui frame =
+      shown.Panel("frame", "UI/panel").Size(100, 100).Column(8, Align::UpperCenter, {28, 22, 28, 24}).FitBoth();
   popup.frame = frame;
   popup.title = frame.Label("title", "", Theme::kLargeText).Tint(Theme::kGold).MaxWidth(760);
   popup.img = frame.Picture("img").Size(96, 96);
@@ -38,18 +39,24 @@ void BuildTooltip(Ui root) {
 
 void BuildRewardMsg(Ui root) {
   auto& popup = root.Add<RewardMsg>();
-  popup.btn_dim = root.Solid("btn_dim", Theme::kBackdrop).Clickable(Selectable::Transition::None).OnClick(popup, &RewardMsg::ESC);
+  popup.btn_dim =
+      root.Solid("btn_dim", Theme::kBackdrop).Clickable(Selectable::Transition::None).OnClick(popup, &RewardMsg::ESC);
   const Ui frame = root.Panel("frame", "UI/panel").Size(500, 400).Blocking();
   PopsIn(frame);
   popup.frame = frame;
-  const Ui rays = frame.Picture("rays", "UI/rays").Pin(Align::UpperCenter, {250, 250}, {0, 54}).Tint(Theme::kGold.WithAlpha(0.5f));
+  const Ui rays =
+      frame.Picture("rays", "UI/rays").Pin(Align::UpperCenter, {250, 250}, {0, 54}).Tint(Theme::kGold.WithAlpha(0.5f));
   Turns(rays, -20);
   const Ui bar = frame.Panel("title", "UI/title_bar").At(4, 4, 492, 62);
   popup.txt = bar.Label("txt", "", Theme::kLargeText).Fill({22, 2, 70, 2}).Left();
-  popup.btn_esc = bar.IconButton("btn_esc", "UI/close", ButtonStyle::Red).Pin(Align::MiddleRight, {52, 52}, {10, 0}).OnClick(popup, &RewardMsg::ESC);
+  popup.btn_esc = bar.IconButton("btn_esc", "UI/close", ButtonStyle::Red)
+                      .Pin(Align::MiddleRight, {52, 52}, {10, 0})
+                      .OnClick(popup, &RewardMsg::ESC);
   popup.img_rsc = frame.Picture("img_rsc").Pin(Align::UpperCenter, {104, 104}, {0, 126});
   popup.txt_rsc = frame.Label("txt_rsc", "", 38).Pin(Align::UpperCenter, {420, 50}, {0, 246}).Tint(Theme::kGold);
-  popup.btn_ok = frame.TextButton("btn_ok", L("OK"), ButtonStyle::Green).Pin(Align::LowerCenter, {180, 60}, {0, 26}).OnClick(popup, &RewardMsg::ESC);
+  popup.btn_ok = frame.TextButton("btn_ok", L("OK"), ButtonStyle::Green)
+                     .Pin(Align::LowerCenter, {180, 60}, {0, 26})
+                     .OnClick(popup, &RewardMsg::ESC);
 }
 
 void BuildRewardsMsg(Ui root) {
@@ -59,7 +66,9 @@ void BuildRewardsMsg(Ui root) {
   const Ui slots = frame.body.Group("tr_content").Pin(Align::UpperCenter, {540, 124}, {0, 100}).Row(12);
   popup.tr_content = slots;
   for (int i = 0; i < kRewardSlots; ++i) MakeItemSlot(slots, "slot" + std::to_string(i), 124);
-  frame.body.TextButton("btn_ok", L("OK"), ButtonStyle::Green).Pin(Align::LowerCenter, {180, 60}, {0, 4}).OnClick(popup, &RewardsMsg::ESC);
+  frame.body.TextButton("btn_ok", L("OK"), ButtonStyle::Green)
+      .Pin(Align::LowerCenter, {180, 60}, {0, 4})
+      .OnClick(popup, &RewardsMsg::ESC);
 }
 
 }  // namespace

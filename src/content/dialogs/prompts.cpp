@@ -54,7 +54,10 @@ void BuildTextPrompt(Ui root) {
   root.Blocking().Panel("frame", "UI/panel").Size(640, 380);
   root.Label("txt_msg", "", Theme::kLargeText).Pin(Align::MiddleCenter, {580, 160}, {0, -90});
   root.Entry("InputField").Pin(Align::MiddleCenter, {540, 60}, {0, 28});
-  root.Label("txt_limit", "", Theme::kSmallText).Pin(Align::MiddleCenter, {530, 26}, {0, 74}).Right().Tint(Theme::kMuted);
+  root.Label("txt_limit", "", Theme::kSmallText)
+      .Pin(Align::MiddleCenter, {530, 26}, {0, 74})
+      .Right()
+      .Tint(Theme::kMuted);
   root.TextButton("btn_cancel", L("Cancel"), ButtonStyle::Light).Pin(Align::MiddleCenter, kButton, {-95, 132});
   root.TextButton("btn_ok", L("OK"), ButtonStyle::Green).Pin(Align::MiddleCenter, kButton, {95, 132});
 }
@@ -76,13 +79,13 @@ void BuildNumberPrompt(Ui root) {
 
 void BuildLittleMenu(Ui root) {
   // The menu moves to the pointer, so its backdrop must cover the screen from anywhere on it.
-  root.Solid("Button_ESC", Theme::kBackdrop.WithAlpha(0.35f)).Size(kCanvasSize.x * 3, kCanvasSize.y * 3).Clickable(Selectable::Transition::None);
+  root.Solid("Button_ESC", Theme::kBackdrop.WithAlpha(0.35f))
+      .Size(kCanvasSize.x * 3, kCanvasSize.y * 3)
+      .Clickable(Selectable::Transition::None);
   root.Group("Image_grid").Size(300, 100).Column(3, Align::MiddleCenter);
 }
 
-void BuildMenuEntry(Ui root) {
-  root.Skin(ButtonStyle::Plain).Label("Text").Fill({12, 2, 12, 7}).OneLine();
-}
+void BuildMenuEntry(Ui root) { root.Skin(ButtonStyle::Plain).Label("Text").Fill({12, 2, 12, 7}).OneLine(); }
 
 void BuildScrollDialog(Ui root) {
   root.Add<Image>().SetColor(Theme::kBackdrop);
@@ -96,7 +99,10 @@ void BuildScrollDialog(Ui root) {
 void BuildPopInput(Ui root) {
   root.Solid("dim", Theme::kBackdrop).Clickable(Selectable::Transition::None);
   const Ui frame = root.Panel("frame", "UI/panel").Size(600, 280).Blocking();
-  frame.Panel("title", "UI/title_bar").At(4, 4, 592, 62).Label("txt_message", "", Theme::kLargeText).Fill({26, 4, 26, 4});
+  frame.Panel("title", "UI/title_bar")
+      .At(4, 4, 592, 62)
+      .Label("txt_message", "", Theme::kLargeText)
+      .Fill({26, 4, 26, 4});
   frame.Group("Contents").At(30, 100, 540, 60).Entry("InputField");
   frame.TextButton("btn_ok", L("OK"), ButtonStyle::Green).Pin(Align::LowerCenter, kButton, {0, 28});
 }

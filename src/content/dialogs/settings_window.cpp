@@ -20,9 +20,12 @@ Ui OptionRow(Ui list, std::string_view icon, std::string_view key, float caption
   return row;
 }
 
-Ui Switch(Ui row, std::string name) { return row.CheckBox(std::move(name)).Pin(Align::MiddleRight, {52, 52}, {14, -1}); }
+Ui Switch(Ui row, std::string name) {
+  return row.CheckBox(std::move(name)).Pin(Align::MiddleRight, {52, 52}, {14, -1});
+}
 
-void VolumeRow(Ui list, std::string_view icon, std::string_view key, const std::string& kind, Ref<Slider>& slider, Ref<Toggle>& mute) {
+void VolumeRow(Ui list, std::string_view icon, std::string_view key, const std::string& kind, Ref<Slider>& slider,
+               Ref<Toggle>& mute) {
   const Ui row = OptionRow(list, icon, key, 96);
   slider = row.SliderBar("sl_" + kind).At(190, 14, 180, 48);
   row.Label("mute", L("Mute"), Theme::kSmallText).At(390, 20, 78, 34).Right().OneLine().Tint(Theme::kMuted);
@@ -40,12 +43,15 @@ void BuildOptions(Ui list, SettingsPanel& panel) {
 }
 
 void BuildActions(Ui list, SettingsPanel& panel) {
-  const auto action = [&](const char* name, std::string_view icon, std::string_view key, Handler handler, ButtonStyle style) {
-    const Ui button = list.TextButton(name, L(key), style).Size(kActionButton.x, kActionButton.y + 12).OnClick(panel, handler);
+  const auto action = [&](const char* name, std::string_view icon, std::string_view key, Handler handler,
+                          ButtonStyle style) {
+    const Ui button =
+        list.TextButton(name, L(key), style).Size(kActionButton.x, kActionButton.y + 12).OnClick(panel, handler);
     button.Picture("icon", icon).At(16, 12, 46, 46);
     button["Text"].Fill({74, 4, 12, 9}).Left();
   };
-  action("btn_changelanguage", "Icons/icon_language", "Language", &SettingsPanel::Btn_ChangeLanguage, ButtonStyle::Plain);
+  action("btn_changelanguage", "Icons/icon_language", "Language", &SettingsPanel::Btn_ChangeLanguage,
+         ButtonStyle::Plain);
   action("btn_framerate", "Icons/icon_time", "Framerate", &SettingsPanel::Btn_FrameRate, ButtonStyle::Plain);
   action("btn_recommender", "Icons/icon_gem", "Recommender", &SettingsPanel::Btn_Recommender, ButtonStyle::Plain);
   action("btn_save", "Icons/icon_save", "SaveNow", &SettingsPanel::Btn_Save, ButtonStyle::Green);
@@ -80,8 +86,14 @@ void BuildSettingsWindow(Ui windows) {
   if (BuildLinks(window.body.Group("links").At(0, 424, 882, 52).Row(), panel)) window.root["frame"].Size(922, 578);
 
   const Ui version = window.bar.Label("txt_version", "", Theme::kSmallText).Pin(Align::MiddleRight, {100, 48}, {76, 0});
-  panel.txt_version = version.Right().Tint(Theme::kMuted).Clickable(Selectable::Transition::None).OnClick(panel, &SettingsPanel::WakeReporter);
+  panel.txt_version = version.Right()
+                          .Tint(Theme::kMuted)
+                          .Clickable(Selectable::Transition::None)
+                          .OnClick(panel, &SettingsPanel::WakeReporter);
   if (Device::IsEditor()) {
-    window.bar.Group("btn_cheat").At(0, 0, 220, 60).Clickable(Selectable::Transition::None).OnClick(panel, &SettingsPanel::Btn_Cheat);
+    window.bar.Group("btn_cheat")
+        .At(0, 0, 220, 60)
+        .Clickable(Selectable::Transition::None)
+        .OnClick(panel, &SettingsPanel::Btn_Cheat);
   }
 }

@@ -30,7 +30,8 @@ void RegisterWidget(const std::string& path, std::function<void(Ui)> recipe) {
 }
 
 void RegisterOverlay(const std::string& path, int layer, std::function<void(Ui)> recipe) {
-  Resources::RegisterTemplate(path, [layer, recipe = std::move(recipe)](Node& node) { recipe(Ui::OnCanvas(node, layer)); });
+  Resources::RegisterTemplate(path,
+                              [layer, recipe = std::move(recipe)](Node& node) { recipe(Ui::OnCanvas(node, layer)); });
 }
 
 Ui::Ui(Node& node) : node_(&node) { RectTransform::Of(node); }

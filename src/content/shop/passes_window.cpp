@@ -29,7 +29,8 @@ void BuildTier(Ui tier) {
   auto& item = tier.Size(kTier.x, kTier.y).Add<PassItem>();
   item.fill_condition_frame = tier.Solid("fill_condition_frame", Theme::kWell).At(0, 113, kTier.x, 14);
   item.fill_condition = tier.Solid("fill_condition", Theme::kGold).At(0, 116, kTier.x, 8);
-  item.txt_condition = tier.Panel("goal", "UI/pill").At(17, 104, 58, 32).Label("txt_condition", "", Theme::kSmallText).OneLine();
+  item.txt_condition =
+      tier.Panel("goal", "UI/pill").At(17, 104, 58, 32).Label("txt_condition", "", Theme::kSmallText).OneLine();
 
   const Prize free = MakePrize(tier, "free", 10, Theme::kButton);
   item.btn_free = free.button.OnClick(item, &PassItem::Btn_Free);
@@ -56,7 +57,9 @@ PassPanel& BuildTrack(Ui box, const std::string& field, const std::string& shop_
   score.Label("caption", L("PassProgress_" + field), Theme::kTinyText).At(10, 4, 108, 50).Left().Tint(Theme::kMuted);
   track.txt_score = score.Label("txt_score", "", Theme::kLargeText).At(118, 4, 62, 50).Right().OneLine();
   box.Label("active", L("PremiumOn"), 20).At(12, 166, 190, 66).Tint(Theme::kGreen);
-  track.btn_activate = box.TextButton("btn_activate", L("UnlockPremium"), ButtonStyle::Gold).At(12, 166, 190, 66).OnClick(track, &PassPanel::Btn_ActivatePass);
+  track.btn_activate = box.TextButton("btn_activate", L("UnlockPremium"), ButtonStyle::Gold)
+                           .At(12, 166, 190, 66)
+                           .OnClick(track, &PassPanel::Btn_ActivatePass);
 
   const Ui tiers = box.Group("tr_stage").At(212, 4, kTier.x * 10, kTier.y).Row(0, Align::MiddleLeft);
   tiers.Clonable("tier", BuildTier);
@@ -68,6 +71,7 @@ PassPanel& BuildTrack(Ui box, const std::string& field, const std::string& shop_
 
 void BuildPassesWindow(Ui windows) {
   const auto window = MakeWindow<PassesPanel>(windows, "PassesPanel", L("Passes"), {1180, 612});
-  window.panel.panels = {&BuildTrack(window.body.Panel("stageHigh", "UI/row").At(0, 0, 1140, 250), "stageHigh", "pa_stagehigh"),
-                         &BuildTrack(window.body.Panel("lv_soul", "UI/row").At(0, 260, 1140, 250), "lv_soul", "pa_lv_soul")};
+  window.panel.panels = {
+      &BuildTrack(window.body.Panel("stageHigh", "UI/row").At(0, 0, 1140, 250), "stageHigh", "pa_stagehigh"),
+      &BuildTrack(window.body.Panel("lv_soul", "UI/row").At(0, 260, 1140, 250), "lv_soul", "pa_lv_soul")};
 }

@@ -53,5 +53,6 @@ void CheckInsult::Init() {
 }
 
 bool CheckInsult::CheckedString(std::string_view text) {
-  return std::any_of(insults.begin(), insults.end(), [text](const std::string& word) { return text.find(word) != text.npos; });
+  return std::any_of(insults.begin(), insults.end(),
+                     [text](const std::string& word) { return text.find(word) != text.npos; });
 }

@@ -27,7 +27,8 @@ void GrantShards(ItemSlot* slot) {
 void Grant(Prize prize, ItemSlot* slot) {
   switch (prize) {
     case Prize::Gold: return GrantResource(Resource::Gold(5), slot);
-    case Prize::Soul: return GrantResource(Resource::Soul(Stage::ResourcePerMinute(User::data()->stageHigh).first), slot);
+    case Prize::Soul:
+      return GrantResource(Resource::Soul(Stage::ResourcePerMinute(User::data()->stageHigh).first), slot);
     case Prize::Ticket: return GrantResource(Resource::Ticket(1), slot);
     case Prize::Artifact: return GrantShards<ArtifactMeta>(slot);
     case Prize::God: return GrantShards<GodMeta>(slot);

@@ -45,7 +45,9 @@ bool IsKnown(const SpellBoonData& boon) {
 void FitBoons(HeroData& hero, const MetaData& tables) {
   for (auto* spirits : {&hero.spirits, &hero.spr_temp}) {
     int known = 0;
-    std::erase_if(*spirits, [&](const auto& spirit) { return tables.race.contains(spirit->id) && ++known > SpiritData::MaxCount; });
+    std::erase_if(*spirits, [&](const auto& spirit) {
+      return tables.race.contains(spirit->id) && ++known > SpiritData::MaxCount;
+    });
   }
   for (auto* spells : {&hero.spellBoons, &hero.spell_temp}) {
     std::erase_if(*spells, [](const auto& boon) { return !IsKnown(*boon); });

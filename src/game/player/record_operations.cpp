@@ -6,9 +6,9 @@
 #include "game/tables/game_data.h"
 #include "meta/passes/passes_panel.h"
 #include "ui/toasts/toast_group.h"
-#include "ui/windows/um.h"
 #include "ui/widgets/item_slot.h"
 #include "ui/widgets/ui_util.h"
+#include "ui/windows/um.h"
 
 void UserData::SetStageHigh(StageMode mode, int v) {
   if (mode == StageMode::gold) stageHighGold = v;

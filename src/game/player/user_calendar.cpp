@@ -42,7 +42,8 @@ void User::GetOfflineReward(double seconds) {
   RewardsMsg& popup = *RewardsMsg::inst();
   soul.InitToSlot(popup.GetNextSlot());
   gold.InitToSlot(popup.GetNextSlot());
-  popup.Show(L("OfflineReward") + "\n<color=cyan>" + TimeEx::ToFormattedShortString(TimeSpan::FromMinutes(minutes)) + "</color>");
+  popup.Show(L("OfflineReward") + "\n<color=cyan>" + TimeEx::ToFormattedShortString(TimeSpan::FromMinutes(minutes)) +
+             "</color>");
   BackendMng::Log("offline", "min", minutes);
 }
 

@@ -54,8 +54,10 @@ Task<bool> BackendMng::SetRTDB(std::string path, std::string json) {
   co_return (co_await Await(path, [&](auto done) { Online::SetValue(path, json, done); })).ok();
 }
 
-void BackendMng::GetDB(const std::string& collection, const std::string& document, OnValue callback, Action on_failure) {
-  Online::GetDocument(collection, document, Guard(Deliver(collection + '/' + document, std::move(callback), std::move(on_failure))));
+void BackendMng::GetDB(const std::string& collection, const std::string& document, OnValue callback,
+                       Action on_failure) {
+  Online::GetDocument(collection, document,
+                      Guard(Deliver(collection + '/' + document, std::move(callback), std::move(on_failure))));
 }
 
 Task<std::optional<std::string>> BackendMng::GetDB(std::string collection, std::string document) {
@@ -69,8 +71,8 @@ Task<bool> BackendMng::SetDB(std::string collection, std::string document, std::
 }
 
 void BackendMng::ListenDB(const std::string& collection, const std::string& document, OnValue callback) {
-  listenersDB.push_back(
-      Online::ListenDocument(collection, document, Guard(Deliver(collection + '/' + document, std::move(callback), {}))));
+  listenersDB.push_back(Online::ListenDocument(collection, document,
+                                               Guard(Deliver(collection + '/' + document, std::move(callback), {}))));
 }
 
 void BackendMng::Log(const std::string& eventName) { Send(eventName, {}); }

@@ -42,7 +42,8 @@ void LinkRacesToStages(OrderedMap<int, Race>& races) {
 void FetchRank(const std::string& board, int UserData::*rank) {
   BackendMng& backend = *BackendMng::inst();
   backend.GetRTDB(board + '/' + *backend.user, [rank](const std::optional<std::string>& json) {
-    if (const Json place = Json::Parse(json.value_or("null")); place.IsInteger()) User::data()->*rank = place.AsInt() + 1;
+    if (const Json place = Json::Parse(json.value_or("null")); place.IsInteger())
+      User::data()->*rank = place.AsInt() + 1;
   });
 }
 

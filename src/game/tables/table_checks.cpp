@@ -13,7 +13,8 @@ using Fault = const char*;
 template <class Key, class Row, class Check>
 void CheckRows(const char* name, const OrderedMap<Key, Row>& table, Check fault_of) {
   for (const auto& [key, row] : table) {
-    if (const Fault fault = fault_of(key, row)) throw std::runtime_error(Format("Table {0}, row {1}: {2}", name, key, fault));
+    if (const Fault fault = fault_of(key, row))
+      throw std::runtime_error(Format("Table {0}, row {1}: {2}", name, key, fault));
   }
 }
 

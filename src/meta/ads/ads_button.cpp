@@ -31,7 +31,9 @@ struct Offer {
   }
   /// Fills `form` with the name, the least and the most that it can pay.
   std::string Label(std::string_view form) const {
-    const auto amount = [](const Resource& reward) { return reward.b ? reward.b->ToString() : std::to_string(reward.n); };
+    const auto amount = [](const Resource& reward) {
+      return reward.b ? reward.b->ToString() : std::to_string(reward.n);
+    };
     return Format(form, L(label_key), amount(base), amount(Times(kLargestBonus)));
   }
 };
@@ -80,7 +82,8 @@ void AdsButton::Timer() {
   txt_adCount->SetText(std::to_string(chance));
   redDot->SetActive(chance > 0);
   if (chance <= 0) {
-    txt_cooltime->SetText(TimeEx::ToFormattedString(User::data()->dt_ads.AddSeconds(COOL_CHARGE + 1) - DateTime::Now()));
+    txt_cooltime->SetText(
+        TimeEx::ToFormattedString(User::data()->dt_ads.AddSeconds(COOL_CHARGE + 1) - DateTime::Now()));
   }
   if (remain <= 0 && chance > 0 && !isActivated) Activate();
 }

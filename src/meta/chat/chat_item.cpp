@@ -18,7 +18,9 @@ std::string ChatLineData::GetMessageColor(std::string_view nick, std::string_vie
 }
 
 std::string ChatLineData::GetFinalMessage() const { return TagColor(RichText::Escape(m), GetMessageColor(n, t)); }
-std::string ChatLineData::To1LineString() const { return TagColor(RichText::Escape(n) + " : ", GetNickColor(n)) + GetFinalMessage(); }
+std::string ChatLineData::To1LineString() const {
+  return TagColor(RichText::Escape(n) + " : ", GetNickColor(n)) + GetFinalMessage();
+}
 
 void UIChatItem::Init(const ChatLineData& line) {
   node()->SetActive(true);
@@ -42,7 +44,8 @@ void UIChatItem::Init(const ChatLineData& line) {
 
 void UIChatItem::CheckRanker() {
   const auto [list_key, rank] = RankData::GetRanker(data.n);
-  const std::string standing = rank < 0 ? "" : StringEx::L(list_key) + " " + NumberEx::ToOrdinal(NumberEx::ToInt(rank + 1.0), "King");
+  const std::string standing =
+      rank < 0 ? "" : StringEx::L(list_key) + " " + NumberEx::ToOrdinal(NumberEx::ToInt(rank + 1.0), "King");
   txt_name->SetText(standing + " " + RichText::Escape(data.n));
   txt_name->SetColor(rank < 0 ? Colors::kGray : rank == 0 ? Colors::kCyan : ColorEx::cyanDirty);
 }
@@ -55,7 +58,8 @@ void UIChatItem::Btn_Translate() {
     ToastGroup::Show(StringEx::L("Translation Error"));
   };
   const auto append = [this, serial = serial_](const std::string& translation) {
-    if (isTranslating && serial == serial_) txt_msg->SetText(txt_msg->text() + "\n" + TagColor(RichText::Escape(translation), "cyan"));
+    if (isTranslating && serial == serial_)
+      txt_msg->SetText(txt_msg->text() + "\n" + TagColor(RichText::Escape(translation), "cyan"));
   };
   StringEx::TranslateMachine(data.m, Guard(fail), Guard(append));
 }

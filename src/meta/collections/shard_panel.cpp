@@ -74,7 +74,8 @@ void ShardItem::Btn_Up() {
   const Action toast = is_success ? Collections::PowerToast() : nullptr;
   if (is_success) Collections::AddTo(held.level, 1);
   Refresh();
-  UM::Get<EnhancePanel>()->Show(img_icon->sprite(), lv, txt_name->text(), static_cast<float>(chance), is_success, nullptr, toast);
+  UM::Get<EnhancePanel>()->Show(img_icon->sprite(), lv, txt_name->text(), static_cast<float>(chance), is_success,
+                                nullptr, toast);
   if (is_success) node()->GetInParents<ShardPanel>()->Refresh();
   BackendMng::Log(held.up_event, "id", held.id);
 }
@@ -123,5 +124,6 @@ void ShardPanel::Refresh() {
 }
 
 void ShardPanel::RefreshNoti() {
-  NotiBadges::Noti(node()->name, std::any_of(items.begin(), items.end(), [](ShardItem* item) { return item->IsUpable(); }));
+  NotiBadges::Noti(node()->name,
+                   std::any_of(items.begin(), items.end(), [](ShardItem* item) { return item->IsUpable(); }));
 }

@@ -13,7 +13,8 @@ void EnhancePanel::Show(const Sprite* sprite, int lv, const std::string& name, f
   StartRoutine(Co_Reveal(lv, name, chance, isSuccess, nextSprite, std::move(cb)));
 }
 
-Routine EnhancePanel::Co_Reveal(int lv, std::string name, float chance, bool is_success, const Sprite* next_sprite, Action cb) {
+Routine EnhancePanel::Co_Reveal(int lv, std::string name, float chance, bool is_success, const Sprite* next_sprite,
+                                Action cb) {
   Fade::FadeOut(Colors::kBlack, 0.05f);
   if (is_success) {
     for (Node* circle : circles) circle->SetLocalRotation(0);

@@ -15,7 +15,8 @@ class EnhancePanel : public UIWindow {
 
   using UIWindow::Show;
   /// `lv` is the level before the roll and `chance` a percentage. `cb` runs when the window has hidden.
-  void Show(const Sprite* sprite, int lv, const std::string& name, float chance, bool isSuccess, const Sprite* nextSprite, Action cb);
+  void Show(const Sprite* sprite, int lv, const std::string& name, float chance, bool isSuccess,
+            const Sprite* nextSprite, Action cb);
 
  private:
   Routine Co_Reveal(int lv, std::string name, float chance, bool is_success, const Sprite* next_sprite, Action cb);

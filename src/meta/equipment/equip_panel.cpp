@@ -44,7 +44,8 @@ std::pair<EquipType, int> EquipMeta::Gacha(float bet, bool adding) {
 
 void EquipMeta::CoinToSlot(ItemSlot* slot, int type, int count) {
   const auto kind = static_cast<EquipType>(type);
-  Collections::FillSlot(slot, Design(GameData::meta().EquipTable(kind), hero().equip_lvs.at(type)).GetIcon(kind), count);
+  Collections::FillSlot(slot, Design(GameData::meta().EquipTable(kind), hero().equip_lvs.at(type)).GetIcon(kind),
+                        count);
 }
 
 int& EquipItem::level() const { return hero().equip_lvs.at(type); }
@@ -76,7 +77,9 @@ void EquipItem::Refresh() {
   }
 }
 
-bool EquipItem::IsPayable() { return Collections::MarkShortage(*txt_count, coins() >= EquipMeta::ReqShardToUp(level())); }
+bool EquipItem::IsPayable() {
+  return Collections::MarkShortage(*txt_count, coins() >= EquipMeta::ReqShardToUp(level()));
+}
 bool EquipItem::IsNextAble() const { return level() < std::ssize(*metas) - 1; }
 
 void EquipItem::Update() {
@@ -126,7 +129,8 @@ void EquipItem::Btn_Index() {
     });
     id > level() ? cell.InitLock() : cell.img_icon->SetColor(Colors::kWhite);
   }
-  index->Show(NameOf(type), std::min(rows, (std::min(level(), rows) + 1) / kIndexColumns * kIndexColumns + kIndexColumns));
+  index->Show(NameOf(type),
+              std::min(rows, (std::min(level(), rows) + 1) / kIndexColumns * kIndexColumns + kIndexColumns));
 }
 
 void EquipPanel::Init() {
@@ -134,7 +138,8 @@ void EquipPanel::Init() {
   items = tr_content->GetAllInChildren<EquipItem>();
   const MetaData& meta = GameData::meta();
   // Helm and armour take each other's table, here as in an opponent's sums.
-  const OrderedMap<int, EquipMeta>* tables[] = {&meta.weapon, &meta.thrown, &meta.sub, &meta.armor, &meta.helm, &meta.neck, &meta.ring};
+  const OrderedMap<int, EquipMeta>* tables[] = {&meta.weapon, &meta.thrown, &meta.sub, &meta.armor,
+                                                &meta.helm,   &meta.neck,   &meta.ring};
   for (int type = 0; type < std::ssize(tables); ++type) items.at(type)->Init(type, *tables[type]);
   RefreshTotal();
   UM::Scene<MainScenePanel>()->thrown_slot->Init();
@@ -160,5 +165,6 @@ void EquipPanel::RefreshTotal() {
 }
 
 void EquipPanel::RefreshNoti() {
-  NotiBadges::Noti(node()->name, std::any_of(items.begin(), items.end(), [](EquipItem* item) { return item->IsUpable(); }));
+  NotiBadges::Noti(node()->name,
+                   std::any_of(items.begin(), items.end(), [](EquipItem* item) { return item->IsUpable(); }));
 }

@@ -37,7 +37,8 @@ void IndexItem::OnClick() {
 void IndexPanel::Init() {
   UIWindow::Init();
   size_t longest = 0;
-  for (const auto& [type, name] : EnumEx::Members<EquipType>()) longest = std::max(longest, GameData::meta().EquipTable(type).size());
+  for (const auto& [type, name] : EnumEx::Members<EquipType>())
+    longest = std::max(longest, GameData::meta().EquipTable(type).size());
   items = TransformEx::Pool<IndexItem>(tr_content, static_cast<int>(longest));
   for (size_t i = 0; i < items.size(); ++i) items[i]->node()->name = std::to_string(i);
 }

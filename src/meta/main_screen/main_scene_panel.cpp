@@ -40,9 +40,7 @@ void MainScenePanel::Init() {
 
 void MainScenePanel::Refresh_Nick() { txt_nick->SetText(RichText::Escape(User::data()->nick)); }
 
-void MainScenePanel::Refresh_Profile() {
-  img_profile->SetSprite(Hero::inst()->WornSprite(EquipType::Helm));
-}
+void MainScenePanel::Refresh_Profile() { img_profile->SetSprite(Hero::inst()->WornSprite(EquipType::Helm)); }
 
 void MainScenePanel::Refresh_Power(BigNumber v) { txt_power->SetText(v.ToString()); }
 

@@ -52,7 +52,8 @@ void PassItem::Refresh_ETC() {
   const bool is_last = index + 1 == std::ssize(*metas);
   const int low = index == 0 ? 0 : (metas->at(index - 1).req + meta->req) / 2;
   const int high = is_last ? 0 : (metas->at(index + 1).req + meta->req) / 2;
-  UiEx::FillAmount(fill_condition, static_cast<float>(UserRecord()) - static_cast<float>(low), static_cast<float>(high - low));
+  UiEx::FillAmount(fill_condition, static_cast<float>(UserRecord()) - static_cast<float>(low),
+                   static_cast<float>(high - low));
   if (is_last && UserRecord() >= meta->req) fill_condition->SetFill(0.5f);
   fill_condition_frame->SetFill(is_last ? 0.5f : 1);
 }
@@ -123,5 +124,6 @@ void PassesPanel::Hide() {
 }
 
 void PassesPanel::RefreshNoti() {
-  NotiBadges::Noti("pass", std::any_of(panels.begin(), panels.end(), [](PassPanel* track) { return track->AnyNoti(); }));
+  NotiBadges::Noti("pass",
+                   std::any_of(panels.begin(), panels.end(), [](PassPanel* track) { return track->AnyNoti(); }));
 }

@@ -42,8 +42,12 @@ std::pair<BigNumber, int> IAPMeta::Income() const {
 
 void IAPMeta::GetReward() const {
   const auto [soul_amount, gold_amount] = Income();
-  for (auto [count, reward] : {std::pair{gem, Resource::Gem(gem)}, {rbox, Resource::Rbox(rbox)}, {ticket, Resource::Ticket(ticket)},
-                               {tk_ad, Resource::TicketAd(tk_ad)}, {soul, Resource::Soul(soul_amount)}, {gold, Resource::Gold(gold_amount)}}) {
+  for (auto [count, reward] : {std::pair{gem, Resource::Gem(gem)},
+                               {rbox, Resource::Rbox(rbox)},
+                               {ticket, Resource::Ticket(ticket)},
+                               {tk_ad, Resource::TicketAd(tk_ad)},
+                               {soul, Resource::Soul(soul_amount)},
+                               {gold, Resource::Gold(gold_amount)}}) {
     if (count > 0) User::GetReward(reward, StringEx::L(id));
   }
 }

@@ -96,5 +96,6 @@ void SpiritsPanel::Refresh() {
 }
 
 void SpiritsPanel::RefreshNoti() {
-  NotiBadges::Noti(node()->name, std::any_of(items.begin(), items.end(), [](SpiritItem* item) { return item->IsUpable(); }));
+  NotiBadges::Noti(node()->name,
+                   std::any_of(items.begin(), items.end(), [](SpiritItem* item) { return item->IsUpable(); }));
 }

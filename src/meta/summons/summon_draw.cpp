@@ -9,8 +9,10 @@
 std::vector<SummonItem> SummonItem::All() {
   const MetaData& meta = GameData::meta();
   std::vector<SummonItem> items;
-  for (const auto& [type, name] : EnumEx::Members<EquipType>()) items.push_back({SummonType::Equip, static_cast<int>(type)});
-  for (size_t i = 0, available = GodMeta::GetAvailables().size(); i < available; ++i) items.push_back({SummonType::God, meta.godArr[i].id});
+  for (const auto& [type, name] : EnumEx::Members<EquipType>())
+    items.push_back({SummonType::Equip, static_cast<int>(type)});
+  for (size_t i = 0, available = GodMeta::GetAvailables().size(); i < available; ++i)
+    items.push_back({SummonType::God, meta.godArr[i].id});
   for (const ArtifactMeta& artifact : meta.artifactArr) items.push_back({SummonType::Artifact, artifact.id});
   for (const Race* race : SpiritData::GetAvailables()) items.push_back({SummonType::Spirit, race->id});
   return items;

@@ -61,7 +61,8 @@ void SummonPanel::Btn_SummonEquip() {
 }
 
 void SummonPanel::Btn_Desc() {
-  SimplePopup::Show(L("Chance"), nullptr, Format("x100: 1%\nx10: 4%\nx5: 19%\nx1: 76%\n\n{0} x{1}", L("Spirit"), SpiritData::GachaMulti));
+  SimplePopup::Show(L("Chance"), nullptr,
+                    Format("x100: 1%\nx10: 4%\nx5: 19%\nx1: 76%\n\n{0} x{1}", L("Spirit"), SpiritData::GachaMulti));
 }
 
 ItemSlot& SummonPanel::NextHistorySlot() {
@@ -69,7 +70,9 @@ ItemSlot& SummonPanel::NextHistorySlot() {
   ItemSlot& drawn = *drawnSlots[iter_slot++];
   Node* place = drawn.node();
   place->SetAsLastSibling();
-  Tweens::ShakeScale(place, 0.08f, 0.2f, 1, 90, true).SetDelay(0.18f).OnComplete([place] { place->SetLocalScale(0.7f); });
+  Tweens::ShakeScale(place, 0.08f, 0.2f, 1, 90, true).SetDelay(0.18f).OnComplete([place] {
+    place->SetLocalScale(0.7f);
+  });
   return drawn;
 }
 
@@ -122,7 +125,8 @@ void SummonPanel::ShowGrade(ItemSlot& drawn, float rate) {
 Routine SummonPanel::Co_Roulette() {
   SFX::Play("touch");
   for (SummonType kind = SummonType::Equip;;) {
-    for (const SummonType before = kind; kind == before;) kind = static_cast<SummonType>(RandomEx::Gatcha({25, 25, 25, 25}));
+    for (const SummonType before = kind; kind == before;)
+      kind = static_cast<SummonType>(RandomEx::Gatcha({25, 25, 25, 25}));
     const SummonDraw preview = SummonDraw::Of(kind, 1);
     preview.item.ShowIn(slot, preview.count);
     co_await Wait{0.04f, true};
@@ -131,7 +135,8 @@ Routine SummonPanel::Co_Roulette() {
 
 void SummonPanel::RefreshBonus() {
   const DateTime now = DateTime::Now();
-  RandomGenerator generator(int64_t{User::data()->att} + now.Year() + now.Month() + now.Day() + now.Hour() + Utf8::Length(User::data()->nick));
+  RandomGenerator generator(int64_t{User::data()->att} + now.Year() + now.Month() + now.Day() + now.Hour() +
+                            Utf8::Length(User::data()->nick));
   const std::vector<SummonItem> layout = SummonItem::All();
   const float factor = NumberEx::Round(static_cast<float>(layout.size()) / 15, 1);
   bonusItems.clear();

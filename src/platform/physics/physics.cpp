@@ -55,7 +55,8 @@ class Contacts : public b2ContactListener {
     std::sort(begun_.begin(), begun_.end(), [](const Pair& a, const Pair& b) { return a.order < b.order; });
     for (const Pair& pair : std::exchange(begun_, {})) {
       // A collider that an earlier contact switched off, or off and on again, has left this one.
-      if (!pair.first->running() || !pair.second->running() || pair.order != OrderOf(*pair.first, *pair.second)) continue;
+      if (!pair.first->running() || !pair.second->running() || pair.order != OrderOf(*pair.first, *pair.second))
+        continue;
       Tell(*pair.first, *pair.second);
       Tell(*pair.second, *pair.first);
     }
@@ -71,7 +72,9 @@ class Contacts : public b2ContactListener {
 
   Contacts() { world_.SetContactListener(this); }
 
-  static std::pair<uint64_t, uint64_t> OrderOf(const Collider& a, const Collider& b) { return {a.enabled_as_, b.enabled_as_}; }
+  static std::pair<uint64_t, uint64_t> OrderOf(const Collider& a, const Collider& b) {
+    return {a.enabled_as_, b.enabled_as_};
+  }
 
   void BeginContact(b2Contact* contact) override {
     auto* a = reinterpret_cast<Collider*>(contact->GetFixtureA()->GetBody()->GetUserData().pointer);
@@ -92,7 +95,9 @@ class Contacts : public b2ContactListener {
   uint64_t enabled_so_far_ = 0;
 };
 
-void Rigidbody::AddForce(Vec2 force, ForceMode mode) { velocity += mode == ForceMode::Force ? force * Time::kFrame : force; }
+void Rigidbody::AddForce(Vec2 force, ForceMode mode) {
+  velocity += mode == ForceMode::Force ? force * Time::kFrame : force;
+}
 void Rigidbody::OnEnable() { bodies.push_back(this); }
 void Rigidbody::OnDisable() { std::erase(bodies, this); }
 
@@ -113,7 +118,8 @@ void Collider::Follow() {
   if (place.x_axis != followed_.x_axis || place.y_axis != followed_.y_axis) {
     // The shape is changed where it is: a new fixture would begin all of its contacts again.
     b2Shape* shape = body_->GetFixtureList()->GetShape();
-    const b2Vec2 half = b2Max(ToMetres(half_size_ * Vec2{place.x_axis.Length(), place.y_axis.Length()}), {kLeastHalfSize, kLeastHalfSize});
+    const b2Vec2 half = b2Max(ToMetres(half_size_ * Vec2{place.x_axis.Length(), place.y_axis.Length()}),
+                              {kLeastHalfSize, kLeastHalfSize});
     const b2Vec2 centre = ToMetres(place.Vector(offset_));
     if (round_) {
       shape->m_radius = std::max(half.x, half.y);
@@ -128,8 +134,9 @@ void Collider::Follow() {
 
 Vec2 Collider::ClosestPoint(Vec2 point) const {
   const Vec2 own = node()->world().InversePoint(point) - offset_;
-  const Vec2 nearest = round_ ? Mathf::MoveTowards({}, own, half_size_.x)
-                              : Vec2{std::clamp(own.x, -half_size_.x, half_size_.x), std::clamp(own.y, -half_size_.y, half_size_.y)};
+  const Vec2 nearest =
+      round_ ? Mathf::MoveTowards({}, own, half_size_.x)
+             : Vec2{std::clamp(own.x, -half_size_.x, half_size_.x), std::clamp(own.y, -half_size_.y, half_size_.y)};
   return node()->world().Point(nearest + offset_);
 }
 
@@ -152,7 +159,8 @@ void PhysicsSystem::Step() {
   for (const Rigidbody* body : bodies) {
     Node& node = *body->node();
     if (body->velocity != Vec2{}) node.Translate(body->velocity * Time::delta());
-    if (body->angular_velocity != 0) node.SetLocalRotation(node.local_rotation() + body->angular_velocity * Time::delta());
+    if (body->angular_velocity != 0)
+      node.SetLocalRotation(node.local_rotation() + body->angular_velocity * Time::delta());
   }
   Contacts::instance().Deliver();
 }

@@ -31,7 +31,9 @@ Affine Camera::ToView() const {
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const { return PixelBox().center() + ToView().Point(world) * pixel_size() / 2; }
-Vec2 Camera::ScreenToWorld(Vec2 screen) const { return ToView().InversePoint(ScreenToViewport(screen) * 2 - Vec2{1, 1}); }
+Vec2 Camera::ScreenToWorld(Vec2 screen) const {
+  return ToView().InversePoint(ScreenToViewport(screen) * 2 - Vec2{1, 1});
+}
 
 Vec2 Camera::ScreenToViewport(Vec2 screen) const {
   const Rect box = PixelBox();

@@ -72,7 +72,8 @@ void ParticleSystem::Draw(Batch& batch) const {
     const float alpha = std::min({1.0f, fade_in > 0 ? life / fade_in : 1, fade_out > 0 ? (1 - life) / fade_out : 1});
     const float size = particle.size * Mathf::Lerp(1.0f, end_size, life);
     const Vec2 right = particle.rotation == 0 ? Vec2{size, 0} : Mathf::Rotate({size, 0}, particle.rotation);
-    batch.Picture(*sprite, {right, {-right.y, right.x}, particle.position}, {-shape.x / 2, -shape.y / 2, shape.x, shape.y},
-                  particle.color.WithAlpha(particle.color.a * alpha), material);
+    batch.Picture(*sprite, {right, {-right.y, right.x}, particle.position},
+                  {-shape.x / 2, -shape.y / 2, shape.x, shape.y}, particle.color.WithAlpha(particle.color.a * alpha),
+                  material);
   }
 }

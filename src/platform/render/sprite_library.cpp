@@ -31,7 +31,8 @@ Library ReadIndex() {
     const auto [page, is_new] = page_sizes.try_emplace(cells[1]);
     if (is_new) {
       const Textures::Bitmap header = Textures::ReadSize(cells[1]);
-      page->second = {1.0f / static_cast<float>(std::max(header.width, 1)), 1.0f / static_cast<float>(std::max(header.height, 1))};
+      page->second = {1.0f / static_cast<float>(std::max(header.width, 1)),
+                      1.0f / static_cast<float>(std::max(header.height, 1))};
     }
     const Rect box{number(2), number(3), number(4), number(5)};
     sprites[cells[0]] = {

@@ -47,7 +47,8 @@ void Load(Texture& texture) {
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
   }
   Create(texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.rgba.data());
   // Scenery is never shown small, and covers so much of the screen that a second level would slow software drawing.
   if (texture.file.starts_with("atlas/biome") || texture.file.starts_with("atlas/title")) return;
   // The gaps between sprites are too narrow for more than one smaller level.

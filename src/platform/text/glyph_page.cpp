@@ -47,7 +47,8 @@ Entry Paint(Font& font, unsigned index, int pixel_size, int weight_64ths) {
   FT_Face face = font.face();
   FT_Glyph glyph = nullptr;
   if (FT_Set_Char_Size(face, 0, std::lround(static_cast<float>(pixel_size) * font.scale * 64), 72, 72) != 0 ||
-      FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 || FT_Get_Glyph(face->glyph, &glyph) != 0) {
+      FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      FT_Get_Glyph(face->glyph, &glyph) != 0) {
     return {};
   }
   if (weight_64ths > 0) {

@@ -23,12 +23,14 @@ struct Tag {
 
 std::optional<Color> ParseColor(std::string_view value) {
   static const std::map<std::string_view, unsigned> kNamed = {
-      {"white", 0xffffff},  {"black", 0x000000},  {"grey", 0xa5a1b8}, {"red", 0xff5a5f},  {"green", 0x4fc85a},  {"lime", 0x8cf56a},
-      {"orange", 0xffb13c}, {"yellow", 0xffe45c}, {"cyan", 0x6fe8ff}, {"blue", 0x6f9bff}, {"magenta", 0xff7ae6}};
+      {"white", 0xffffff}, {"black", 0x000000}, {"grey", 0xa5a1b8},   {"red", 0xff5a5f},
+      {"green", 0x4fc85a}, {"lime", 0x8cf56a},  {"orange", 0xffb13c}, {"yellow", 0xffe45c},
+      {"cyan", 0x6fe8ff},  {"blue", 0x6f9bff},  {"magenta", 0xff7ae6}};
   if (const auto named = kNamed.find(value); named != kNamed.end()) return Color::Hex(named->second);
   if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return {};
   unsigned number = 0;
-  if (std::from_chars(value.data() + 1, value.data() + value.size(), number, 16).ptr != value.data() + value.size()) return {};
+  if (std::from_chars(value.data() + 1, value.data() + value.size(), number, 16).ptr != value.data() + value.size())
+    return {};
   return value.size() == 7 ? Color::Hex(number) : Color::Hex(number >> 8, static_cast<float>(number & 255) / 255);
 }
 
@@ -50,7 +52,8 @@ std::vector<Tag> FindTags(std::string_view text) {
     const bool closes = text[at + 1] == '/';
     const std::string_view inside = text.substr(at + 1 + closes, length - 1 - closes);
     const size_t equals = closes ? inside.npos : inside.find('=');
-    const Tag tag{at, at + length + 1, inside.substr(0, equals), equals == inside.npos ? "" : inside.substr(equals + 1), closes};
+    const Tag tag{at, at + length + 1, inside.substr(0, equals), equals == inside.npos ? "" : inside.substr(equals + 1),
+                  closes};
     if (TextStyle trial; !closes && open.size() < kDeepestNesting && Apply(tag, trial)) {
       open.push_back(tags.size());
       tags.push_back(tag);

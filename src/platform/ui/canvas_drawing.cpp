@@ -43,7 +43,8 @@ void DrawTree(const Node& node, Batch& batch, Look look) {
         look.squeeze = Affine{{scale, 0}, {0, scale}, node.world().Point(rect->box().center()) * (1 - scale)};
       }
     }
-    if (parts.graphic) parts.graphic->Draw(batch, look.squeeze ? *look.squeeze * node.world() : node.world(), look.tint);
+    if (parts.graphic)
+      parts.graphic->Draw(batch, look.squeeze ? *look.squeeze * node.world() : node.world(), look.tint);
     if (parts.masks) batch.SetClip(node.world().Bounds(rect->box()).Intersection(batch.visible()));
   }
   for (const Node* child : node.children()) {
@@ -87,6 +88,6 @@ void Gui::Label(Rect box, std::string_view text, float font_size, Color color) {
   layout.Shape(text, {.size = font_size});
   layout.Wrap(TextLayout::kUnbounded, 1);
   layout.Draw(*gui_batch, {{pixel.x, 0}, {0, pixel.y}, origin},
-              {box.x, static_cast<float>(Screen::height()) - box.y - box.height, box.width, box.height}, Align::UpperLeft,
-              {.color = color, .outline = Colors::kBlack, .pixels_per_unit = 1});
+              {box.x, static_cast<float>(Screen::height()) - box.y - box.height, box.width, box.height},
+              Align::UpperLeft, {.color = color, .outline = Colors::kBlack, .pixels_per_unit = 1});
 }

@@ -38,7 +38,8 @@ void PaintSliced(const Brush& brush, Rect box) {
   const Vec4 border = brush.sprite->border;
   const Vec2 source = brush.sprite->pixel_size();
   // Borders that do not fit shrink together, so that corners stay round.
-  const float scale = std::min({1.0f, box.width / std::max(border.x + border.z, 1.0f), box.height / std::max(border.y + border.w, 1.0f)});
+  const float scale = std::min(
+      {1.0f, box.width / std::max(border.x + border.z, 1.0f), box.height / std::max(border.y + border.w, 1.0f)});
   const float xs[] = {box.x, box.x + border.x * scale, box.max().x - border.z * scale, box.max().x};
   const float ys[] = {box.y, box.y + border.y * scale, box.max().y - border.w * scale, box.max().y};
   const float us[] = {0, border.x / source.x, 1 - border.z / source.x, 1};
@@ -63,7 +64,8 @@ void PaintRadial(const Brush& brush, Rect box, float fill, float turn) {
   const Batch::Corner middle = corner({0.5f, 0.5f});
   for (int eighth = 0; static_cast<float>(eighth) / 8 < fill; ++eighth) {
     const float from = static_cast<float>(eighth) / 8;
-    brush.batch.Quad(brush.texture(), {middle, edge(from), edge(std::min(from + 0.125f, fill)), middle}, brush.material);
+    brush.batch.Quad(brush.texture(), {middle, edge(from), edge(std::min(from + 0.125f, fill)), middle},
+                     brush.material);
   }
 }
 
@@ -105,7 +107,8 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   }
   if (brush.color.a <= 0 || fill_ == 0 || (!brush.sprite && !solid_when_empty)) return;
   if (brush.sprite && preserve_aspect) {
-    const Vec2 size = brush.sprite->size * std::min(box.width / brush.sprite->size.x, box.height / brush.sprite->size.y);
+    const Vec2 size =
+        brush.sprite->size * std::min(box.width / brush.sprite->size.x, box.height / brush.sprite->size.y);
     box = {box.center().x - size.x / 2, box.center().y - size.y / 2, size.x, size.y};
   }
   const Rect bounds = to_world.Bounds(box);

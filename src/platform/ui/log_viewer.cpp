@@ -16,7 +16,9 @@ std::string LatestLines() {
   const auto& lines = Debug::RecentLines();
   std::string text;
   for (size_t i = lines.size() - std::min(lines.size(), kLines); i < lines.size(); ++i) {
-    const char* color = lines[i].level == Debug::Level::Info ? "white" : lines[i].level == Debug::Level::Error ? "red" : "yellow";
+    const char* color = lines[i].level == Debug::Level::Info    ? "white"
+                        : lines[i].level == Debug::Level::Error ? "red"
+                                                                : "yellow";
     const std::string line = Utf8::Replace(Utf8::Prefix(lines[i].text, kLineLength), "\n", " ");
     text += std::string("<color=") + color + ">" + RichText::Escape(line) + "</color>\n";
   }

@@ -66,7 +66,8 @@ void Move(PointerEvent event) {
     if (!gesture.dragged || Mathf::Distance(event.position, gesture.start) < threshold) return;
     gesture.is_dragging = true;
     event.delta = event.position - gesture.start;
-    if (gesture.pressed != gesture.dragged) Tell(std::exchange(gesture.pressed, nullptr), &PointerHandler::OnPointerUp, event);
+    if (gesture.pressed != gesture.dragged)
+      Tell(std::exchange(gesture.pressed, nullptr), &PointerHandler::OnPointerUp, event);
     Tell(gesture.dragged, &PointerHandler::OnBeginDrag, event);
   }
   Tell(gesture.dragged, &PointerHandler::OnDrag, event);

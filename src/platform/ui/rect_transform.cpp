@@ -50,7 +50,8 @@ void RectTransform::Reshape(Vec2 anchor_min, Vec2 anchor_max, Vec2 pivot, Vec2 s
   pivot_ = pivot;
   size_delta_ = size_delta;
   size_ = parent_box.size() * (anchor_max - anchor_min) + size_delta;
-  if (const Vec2 shift = AnchorPoint(parent_box) - old_anchor; shift != Vec2{}) node()->SetLocalPosition(node()->local_position() + shift);
+  if (const Vec2 shift = AnchorPoint(parent_box) - old_anchor; shift != Vec2{})
+    node()->SetLocalPosition(node()->local_position() + shift);
   if (box() == old_box) return;
   for (Node* child : node()->children()) {
     if (child->rect()) BoxKeeper::Follow(*child->rect(), old_box);
@@ -63,7 +64,9 @@ void RectTransform::SetPivot(Vec2 pivot) { Reshape(anchor_min_, anchor_max_, piv
 void RectTransform::SetSizeDelta(Vec2 delta) { Reshape(anchor_min_, anchor_max_, pivot_, delta, ParentBox()); }
 void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - ParentBox().size() * (anchor_max_ - anchor_min_)); }
 Vec2 RectTransform::anchored_position() const { return node()->local_position() - AnchorPoint(ParentBox()); }
-void RectTransform::SetAnchoredPosition(Vec2 position) { node()->SetLocalPosition(AnchorPoint(ParentBox()) + position); }
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  node()->SetLocalPosition(AnchorPoint(ParentBox()) + position);
+}
 Rect RectTransform::ScreenBox() const { return (ToScreen() * node()->world()).Bounds(box()); }
 
 Vec2 Canvas::ScreenToWorld(Vec2 screen) { return ToScreen().InversePoint(screen); }

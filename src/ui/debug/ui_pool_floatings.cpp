@@ -20,7 +20,8 @@ void HideAfter(Tween tween, Node& node) {
 
 void Float(Node& node, Vec2 position, float rise, float duration) {
   ShowAt(node, position);
-  HideAfter(Tweens::LocalMoveY(&node, node.local_position().y + rise, duration).SetDelay(RandomEx::Random(0.0f, 0.2f)), node);
+  HideAfter(Tweens::LocalMoveY(&node, node.local_position().y + rise, duration).SetDelay(RandomEx::Random(0.0f, 0.2f)),
+            node);
 }
 
 Text& FloatNumber(UIPoolFloatings::Ring& ring, const char* form, int number, Vec2 position) {

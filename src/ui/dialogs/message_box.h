@@ -33,7 +33,9 @@ class MessageBox : public Component {
   static MessageBox& Show(const std::string& message, std::optional<Resource> resourceAmount, Action callback) {
     return Show(message, std::move(resourceAmount), nullptr, nullptr, std::move(callback));
   }
-  static MessageBox& Show(const std::string& message, Action callback) { return Show(message, {}, std::move(callback)); }
+  static MessageBox& Show(const std::string& message, Action callback) {
+    return Show(message, {}, std::move(callback));
+  }
 
   void Btn_Ok();
   void Btn_Cancel();

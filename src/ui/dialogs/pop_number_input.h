@@ -13,7 +13,8 @@ class PopNumberInput : public Component {
   std::function<void(float)> cb;
 
   /// Serves whole numbers as well.
-  static void Show(const std::string& message, float min, float max, float step, std::function<void(float)> cb, float def);
+  static void Show(const std::string& message, float min, float max, float step, std::function<void(float)> cb,
+                   float def);
 
   /// Both wrap round to the other end.
   void Btn_Up() { Take(value + step > max ? min : value + step); }

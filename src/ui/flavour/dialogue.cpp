@@ -37,7 +37,8 @@ void Dialogue::Show(const MetaDialog& d, Action cb) {
   story.txt_dialog->SetText("");
   story.typing_.Kill();
   story.typing_ = story.txt_dialog->Type(d.dialog, static_cast<float>(Utf8::Length(d.dialog)) * 0.01f);
-  for (const auto& [portrait, path] : {std::pair{story.img_left, d.left}, {story.img_mid, d.mid}, {story.img_right, d.right}}) {
+  for (const auto& [portrait, path] :
+       {std::pair{story.img_left, d.left}, {story.img_mid, d.mid}, {story.img_right, d.right}}) {
     portrait->SetColor(d.teller.empty() ? Colors::kGray : Colors::kWhite);
     ShowPicture(*portrait, path);
   }

@@ -25,7 +25,8 @@ void Radio::Add_Breaking(const std::string& group, const std::string& name, cons
 
 void Radio::Start() {
   for (const auto& [family, count] : {std::pair{"radio_tip", kHouseholdTips}, {"radio_saying", kSayings}}) {
-    for (int i = 0; i < count; ++i) texts.push_back(StringEx::L(family) + " " + StringEx::L(Format("{0}_{1}", family, i)));
+    for (int i = 0; i < count; ++i)
+      texts.push_back(StringEx::L(family) + " " + StringEx::L(Format("{0}_{1}", family, i)));
   }
   _tips.insert(_tips.end(), texts.begin(), texts.end());
   StartRoutine(Co_Ticker());

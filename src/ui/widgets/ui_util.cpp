@@ -43,7 +43,9 @@ void UIUtil::Colorize_UIChildren(const Node* parent, Color color) {
   for (Image* image : parent->GetAllInChildren<Image>()) image->SetColor(color);
 }
 
-std::string UIUtil::SpriteTag(const std::string& name) { return name.empty() ? "" : Format("<sprite name=\"{0}\">", name); }
+std::string UIUtil::SpriteTag(const std::string& name) {
+  return name.empty() ? "" : Format("<sprite name=\"{0}\">", name);
+}
 
 std::string UIUtil::PriceTag(const std::string& kind) {
   if (kind == "dollar") return "$";

@@ -1,4 +1,5 @@
 option(FARSTRIDE_SANITIZE "Run under the address and undefined-behaviour sanitizers" OFF)
+option(FARSTRIDE_FUZZ "Record coverage for libFuzzer, and build the targets of tools/fuzz" OFF)
 option(FARSTRIDE_WERROR "Treat warnings as errors" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -22,6 +23,9 @@ if(FARSTRIDE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
   target_compile_options(common INTERFACE ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   target_link_options(common INTERFACE ${sanitizers})
+endif()
+if(FARSTRIDE_FUZZ)
+  target_compile_options(common INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # Collects every .cpp file under the given folders, so that adding a file needs no edit here.

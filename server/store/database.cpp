@@ -100,7 +100,9 @@ Database::Database(const std::string& location)
     } else {
       // The file holds the key that signs tokens. One that exists is not opened here: closing it again would drop
       // this process's locks on it.
-      if (int file = open(location.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0) close(file);
+      if (location != ":memory:") {
+        if (int file = open(location.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0) close(file);
+      }
       connection_->session.open(*soci::factory_sqlite3(), "timeout=5 db=\"" + location + "\"");
     }
   } catch (const soci::soci_error& error) {

@@ -9,7 +9,8 @@
 namespace bake {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// Tall enough for all the fighters: a crowd drawn from two pages takes a draw call for nearly each of them.
+constexpr int kPageWidth = 2048, kPageHeight = 4096;
 /// Each sprite's edge is repeated this far outwards, so that filtering never reaches a neighbour.
 constexpr int kExtrusion = 2;
 /// The white square at the top left of a page lets plain shapes be drawn without a change of texture.
@@ -35,12 +36,12 @@ struct Page {
   bool TryPlace(const Sprite& sprite) {
     const int cell_width = sprite.width + 2 * kExtrusion;
     const int cell_height = sprite.height + 2 * kExtrusion;
-    if (repeats || cell_width > kPageSide) return false;
+    if (repeats || cell_width > kPageWidth) return false;
     auto shelf = std::find_if(shelves.begin(), shelves.end(), [&](const Shelf& row) {
-      return cell_height <= row.height && row.used + cell_width <= kPageSide;
+      return cell_height <= row.height && row.used + cell_width <= kPageWidth;
     });
     if (shelf == shelves.end()) {
-      if (height + cell_height > kPageSide) return false;
+      if (height + cell_height > kPageHeight) return false;
       shelf = shelves.insert(shelf, {height, cell_height});
       height += cell_height;
     }
@@ -56,11 +57,12 @@ std::vector<Page> Pack(std::vector<const Sprite*> sprites) {
   std::vector<Page> pages;
   for (const Sprite* sprite : sprites) {
     const auto place = [&](Page& page) { return page.TryPlace(*sprite); };
-    if (sprite->repeat && std::max(sprite->width, sprite->height) <= kPageSide) {
+    if (sprite->repeat && sprite->width <= kPageWidth && sprite->height <= kPageHeight) {
       pages.push_back(
           {.placements = {{sprite, 0, 0}}, .width = sprite->width, .height = sprite->height, .repeats = true});
     } else if (std::none_of(pages.begin(), pages.end(), place) && !place(pages.emplace_back())) {
-      throw Error(sprite->where, "too large for a page of " + std::to_string(kPageSide) + " baked pixels");
+      throw Error(sprite->where, "too large for a page of " + std::to_string(kPageWidth) + " by " +
+                                     std::to_string(kPageHeight) + " baked pixels");
     }
   }
   return pages;

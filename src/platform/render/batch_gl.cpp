@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/render/batch.h"
@@ -10,8 +12,9 @@
 
 namespace {
 
-/// What 16-bit indices can reach.
-constexpr size_t kQuadsPerCall = 16384;
+/// Within the reach of 16-bit indices, and of the stream.
+constexpr size_t kQuadsPerCall = 8192;
+constexpr size_t kStreamBytes = 2 << 20;
 
 GLuint Compile(GLenum kind, const std::string& name) {
   const std::string source = Assets::ReadText("shaders/" + name).value_or("");
@@ -54,11 +57,15 @@ void Describe(GLuint location, GLint size, GLenum type, size_t stride, size_t of
   glEnableVertexAttribArray(location);
 }
 
-struct Buffers {
-  GLuint vertices = 0, shapes = 0, indices = 0;
-
-  Buffers() {
-    for (GLuint* buffer : {&vertices, &shapes, &indices}) glGenBuffers(1, buffer);
+/// The one buffer that vertices pass through. It is filled from front to back and renewed only when full, so that no
+/// call waits for an earlier one, and the driver does not allocate for each.
+class VertexStream {
+ public:
+  VertexStream() {
+    GLuint vertices = 0, indices = 0;
+    for (GLuint* buffer : {&vertices, &indices}) glGenBuffers(1, buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
     std::vector<uint16_t> order;
     for (size_t quad = 0; quad < kQuadsPerCall; ++quad) {
       for (const size_t corner : {0, 1, 2, 2, 3, 0}) order.push_back(static_cast<uint16_t>(quad * 4 + corner));
@@ -68,13 +75,29 @@ struct Buffers {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
-};
 
-template <class T>
-void Upload(GLuint buffer, const std::vector<T>& items, size_t first, size_t count) {
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(T)), &items[first], GL_STREAM_DRAW);
-}
+  /// To be called with all that one draw call will write.
+  void MakeRoom(size_t bytes) {
+    if (used_ + bytes <= kStreamBytes) return;
+    glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
+    used_ = 0;
+  }
+
+  /// Gives the offset at which the items now stand.
+  template <class T>
+  size_t Write(const T* items, size_t count) {
+    const size_t bytes = count * sizeof(T);
+    if (void* room = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(used_), static_cast<GLsizeiptr>(bytes),
+                                      GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT)) {
+      std::memcpy(room, items, bytes);
+      glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
+    return std::exchange(used_, used_ + bytes);
+  }
+
+ private:
+  size_t used_ = 0;
+};
 
 void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect box) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -84,7 +107,8 @@ void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect box) {
 }  // namespace
 
 void Batch::Draw(const Run& run) const {
-  static const Buffers buffers;
+  static_assert(kQuadsPerCall * 4 * (sizeof(Vertex) + sizeof(Shape)) <= kStreamBytes);
+  static VertexStream stream;
   const Affine& m = to_view_;
   const float matrix[] = {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y};
   glUniformMatrix3x2fv(Use(static_cast<size_t>(run.program)).to_view, 1, false, matrix);
@@ -97,15 +121,16 @@ void Batch::Draw(const Run& run) const {
 
   for (size_t first = 0; first < run.vertices.size(); first += kQuadsPerCall * 4) {
     const size_t count = std::min(run.vertices.size() - first, kQuadsPerCall * 4);
-    Upload(buffers.vertices, run.vertices, first, count);
-    Describe(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    Describe(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    Describe(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, add));
-    Describe(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, effects));
+    stream.MakeRoom(count * (sizeof(Vertex) + sizeof(Shape)));
+    const size_t vertices = stream.Write(&run.vertices[first], count);
+    Describe(0, 4, GL_FLOAT, sizeof(Vertex), vertices + offsetof(Vertex, position));
+    Describe(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), vertices + offsetof(Vertex, color));
+    Describe(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), vertices + offsetof(Vertex, add));
+    Describe(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), vertices + offsetof(Vertex, effects));
     if (!run.shapes.empty()) {
-      Upload(buffers.shapes, run.shapes, first, count);
-      Describe(4, 4, GL_FLOAT, sizeof(Shape), offsetof(Shape, place));
-      Describe(5, 4, GL_FLOAT, sizeof(Shape), offsetof(Shape, style));
+      const size_t shapes = stream.Write(&run.shapes[first], count);
+      Describe(4, 4, GL_FLOAT, sizeof(Shape), shapes + offsetof(Shape, place));
+      Describe(5, 4, GL_FLOAT, sizeof(Shape), shapes + offsetof(Shape, style));
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
   }

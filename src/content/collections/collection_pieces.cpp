@@ -20,13 +20,14 @@ CollectionBody MakeCollectionBody(const Frame& window, std::string_view balance_
 Ui MakePortrait(Ui row, std::string name, float size) {
   return row.Panel(std::move(name), "UI/round_outlined")
       .Pin(Align::MiddleLeft, {size, size}, {10, -1})
-      .Tint(Color::Hex(0x6a60a8));
+      .Tint(kPortraitColor);
 }
 
 CountBar MakeCountBar(Ui row) {
-  const Ui bar = row.Group("count");
-  const Ui fill = bar.BarFill("fill_count", Color::Hex(0x3f8fe0));
-  return {bar, fill, bar.Label("txt_count", "", Theme::kTinyText).OneLine()};
+  const Ui well = row.Panel("count", "UI/round").Tint(Theme::kWell);
+  const Ui track = well.Solid("track", Theme::kButton).Fill({16, 22, 16, 4});
+  const Ui fill = track.Solid("fill_count", Theme::kBlue);
+  return {well, fill, well.Label("txt_count", "", Theme::kSmallText).Fill({14, 0, 10, 7}).OneLine()};
 }
 
 Ui MakeUpButton(Ui button, std::string line_name) {

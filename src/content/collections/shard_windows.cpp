@@ -14,7 +14,7 @@ void BuildEffects(Ui row, ShardItem& item) {
   item.txt_own = row.Label("txt_own", "", Theme::kTinyText).At(322, 32, 166, 88).Aligned(Align::UpperLeft).OneLine();
   MakeCaption(row, "Active Effect").At(494, 8, 100, 22);
   item.txt_duration =
-      row.Label("txt_duration", "", Theme::kTinyText).At(594, 8, 66, 22).Right().OneLine().Tint(Theme::kBlue);
+      row.Label("txt_duration", "", Theme::kTinyText).At(594, 8, 62, 22).Right().OneLine().Tint(Theme::kBlue);
   item.txt_equip =
       row.Label("txt_equip", "", Theme::kTinyText).At(494, 32, 166, 88).Aligned(Align::UpperLeft).OneLine();
 }
@@ -32,11 +32,9 @@ void BuildButtons(Ui row, ShardItem& item) {
   const Price price = MakePrice(enhance, "txt_ehc_price", "Icons/icon_gold", Theme::kTinyText);
   price.root.Pin(Align::MiddleCenter, {88, 22}, {0, 11});
   item.txt_ehc_price = price.amount;
-  item.txt_ehc = row.Panel("enhancement", "UI/well")
-                     .At(668, 88, 196, 30)
-                     .Label("txt_ehc", "", Theme::kTinyText)
-                     .Fill({8, 0, 8, 0})
-                     .OneLine();
+  const Ui enhancement = row.Panel("go_ehc", "UI/well").At(668, 88, 196, 30);
+  item.go_ehc = enhancement;
+  item.txt_ehc = enhancement.Label("txt_ehc", "", Theme::kTinyText).Fill({8, 0, 8, 0}).OneLine();
 }
 
 /// Returns the cover of a locked row.
@@ -45,14 +43,15 @@ Ui BuildRow(Ui row, ShardItem& item) {
   const Ui portrait = MakePortrait(row, "btn_nextdesc", 106).OnClick(item, &ShardItem::Btn_NextDesc);
   item.img_icon = portrait.Picture("img_icon").Fill(10);
   portrait.Picture("hint", "Icons/icon_help").Pin(Align::LowerRight, {26, 26}, {4, 4});
-  item.txt_name = row.Label("txt_name").At(126, 8, 188, 52).Aligned(Align::MiddleLeft);
-  item.txt_level = row.Label("txt_level", "", 20).At(126, 60, 188, 26).Left().Tint(Theme::kGold);
+  item.txt_name = row.Label("txt_name").At(126, 6, 180, 52).Aligned(Align::MiddleLeft);
+  item.txt_level = row.Label("txt_level", "", 20).At(126, 58, 180, 26).Left().Tint(Theme::kGold);
 
   const CountBar bar = MakeCountBar(row);
-  bar.root.At(146, 92, 160, 24);
+  bar.root.At(140, 87, 166, kCountBarHeight);
   item.fill_count = bar.fill;
   item.txt_count = bar.text;
-  item.icon_shard = row.Picture("icon_shard").At(124, 88, 32, 32);
+  item.icon_shard =
+      row.Picture("shard", "UI/circle").At(121, 84, 36, 36).Tint(kPortraitColor).Picture("icon_shard").Fill(4);
   BuildEffects(row, item);
   BuildButtons(row, item);
 

@@ -13,13 +13,13 @@ void BuildSpiritRow(Ui row) {
   const Ui portrait = MakePortrait(row, "btn_nextdesc", 80).OnClick(item, &SpiritItem::Btn_NextDesc);
   item.img_icon = portrait.Picture("img_icon").Fill(8);
   portrait.Picture("hint", "Icons/icon_help").Pin(Align::LowerRight, {22, 22}, {2, 2});
-  item.txt_name = row.Label("txt_name", "", 20).At(100, 8, 216, 28).Left().OneLine();
-  item.txt_level = row.Label("txt_level", "", Theme::kSmallText).At(100, 36, 100, 24).Left().Tint(Theme::kGold);
+  item.txt_name = row.Label("txt_name", "", 20).At(100, 7, 216, 28).Left().OneLine();
+  item.txt_level = row.Label("txt_level", "", Theme::kSmallText).At(100, 34, 100, 24).Left().Tint(Theme::kGold);
   item.txt_own = row.Label("txt_own").Hidden();
   item.txt_duration = row.Label("txt_duration").Hidden();
 
   const CountBar bar = MakeCountBar(row);
-  bar.root.At(100, 64, 212, 24);
+  bar.root.At(98, 59, 216, kCountBarHeight);
   item.fill_count = bar.fill;
   item.txt_count = bar.text;
 

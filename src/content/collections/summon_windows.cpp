@@ -12,12 +12,19 @@ using StringEx::L;
 constexpr int kHistorySlots = 12;
 constexpr int kBoxSlots = 12;
 
+/// A slot lit from behind, since a picture's ink outline is lost on the plain black frame.
+ItemSlot& MakePrizeSlot(Ui parent, const char* name, float size) {
+  ItemSlot& slot = MakeItemSlot(parent, name, size);
+  Ui(*slot.img_frame->node()).Picture("light", "UI/glow").Tint(Theme::kMuted.WithAlpha(0.75f));
+  return slot;
+}
+
 void BuildAltar(Ui altar, SummonPanel& panel) {
   altar.Add<RectMask>();
   altar.Picture("glow", "UI/glow").Size(520, 520).Tint(Color::Hex(0x8a5cff, 0.55f));
   Turns(altar.Picture("rays", "UI/rays").Size(520, 520).Tint(Theme::kGold.WithAlpha(0.3f)), -14);
   Turns(altar.Picture("rays", "UI/rays").Size(380, 380).Tint(Theme::kBlue.WithAlpha(0.35f)), 22);
-  panel.slot = &MakeItemSlot(altar, "slot", 176);
+  panel.slot = &MakePrizeSlot(altar, "slot", 176);
   altar.Panel("rim", "UI/frame").Size(186, 186).Tint(Theme::kGold);
   altar.IconButton("btn_desc", "Icons/icon_help", ButtonStyle::Light)
       .Pin(Align::UpperRight, {52, 52}, {10, 10})
@@ -29,21 +36,25 @@ void BuildBonus(Ui box, SummonPanel& panel) {
   const Price clock = MakePrice(box, "txt_remainRefreshBonus", "Icons/icon_time", Theme::kSmallText);
   clock.root.Pin(Align::UpperRight, {130, 32}, {8, 8});
   panel.txt_remainRefreshBonus = clock.amount;
-  const Ui row = box.Group("items").Fill({10, 42, 10, 8}).Row(52);
+  const Ui row = box.Group("items").Fill({10, 42, 66, 8}).Row(96);
   for (int i = 0; i < 3; ++i) {
     const Ui picture = row.Picture("bonus").Size(72, 72);
     panel.bonusSlots.push_back(picture);
     panel.bonusTexts.push_back(
-        picture.Label("factor").Pin(Align::LowerRight, {80, 28}, {-26, -4}).Right().Tint(Theme::kGreen));
+        picture.Label("factor").Pin(Align::LowerLeft, {70, 28}, {72, 4}).Left().Tint(Theme::kGreen));
   }
 }
 
 void BuildHistory(Ui box, SummonPanel& panel) {
   box.Label("heading", L("RecentSummons"), Theme::kSmallText).At(18, 6, 400, 28).Left().Tint(Theme::kMuted);
   // The slots are shown at 0.7 of their size, so their cells overlap.
-  const Ui grid = box.Group("slots").Fill({0, 18, 0, 0}).Grid({120, 120}, 6, -32, Align::UpperCenter);
+  const auto make_grid = [box](const char* name) {
+    return box.Group(name).At(-1, 22, 560, 208).Grid({120, 120}, 6, -32, Align::UpperLeft);
+  };
+  const Ui places = make_grid("places"), grid = make_grid("slots");
   for (int i = 0; i < kHistorySlots; ++i) {
-    ItemSlot& slot = MakeItemSlot(grid, "drawn", 120);
+    places.Group("place").Panel("well", "UI/round").Size(78, 78).Tint(Theme::kPanel);
+    ItemSlot& slot = MakePrizeSlot(grid, "drawn", 120);
     slot.node()->SetLocalScale(0.7f);
     PopsIn(Ui(*slot.icons[0]->node()));
     panel.drawnSlots.push_back(&slot);
@@ -82,27 +93,30 @@ void BuildSummonWindow(Ui windows) {
 }
 
 void BuildBox(Ui place) {
-  auto& item = place.Add<GachaItem>();
-  const Ui body = place.Group("body");
+  place.Picture("chest", "Icons/icon_rbox").Fill(14);
+  const Ui prize = place.Group("prize");
+  auto& item = prize.Add<GachaItem>();
+  item.place = place;
+  const Ui body = prize.Group("body");
   PopsIn(body, 1.9f);
-  item.slot = &MakeItemSlot(body, "slot", place.width());
-  body.Panel("rim", "UI/frame").Tint(Theme::kButton);
+  item.slot = &MakePrizeSlot(body, "slot", place.width());
+  body.Panel("rim", "UI/frame").Tint(Theme::kGold);
   item.screen = body.Picture("screen", "Icons/icon_rbox");
-  item.vfx = &place.node().AddChild("vfx");
+  item.vfx = &prize.node().AddChild("vfx");
   auto& stars = item.vfx->Add<ParticleSystem>();
   stars.sprite = SceneSprite("FX/star");
   stars.start_color = Theme::kGold;
   stars.play_on_enable = true;
   stars.burst = 14;
   stars.duration = 0;
-  stars.start_size = 0.08f;
-  stars.start_speed = 1.1f;
+  stars.start_size = 0.11f;
+  stars.start_speed = 2;
   stars.drag = 3;
   stars.spin = 200;
 }
 
 void BuildRevealWindow(Ui windows) {
-  const Ui root = windows.Solid("GachaPanel", Theme::kBackdrop.WithAlpha(0.9f)).Blocking();
+  const Ui root = windows.Solid("GachaPanel", Theme::kBackdrop.WithAlpha(0.96f)).Blocking();
   auto& panel = root.Add<GachaPanel>();
   root.Picture("glow", "UI/glow").Size(1100, 1100).Tint(Color::Hex(0x8a5cff, 0.35f));
   Turns(root.Picture("rays", "UI/rays").Size(900, 900).Tint(Theme::kGold.WithAlpha(0.16f)), -10);

@@ -25,6 +25,7 @@ void GrantShards(ItemSlot* slot) {
 }
 
 void Grant(Prize prize, ItemSlot* slot) {
+  if (prize == Prize::God && GodMeta::GetAvailables().empty()) prize = Prize::Equipment;
   switch (prize) {
     case Prize::Gold: return GrantResource(Resource::Gold(5), slot);
     case Prize::Soul:

@@ -44,6 +44,7 @@ void ShardItem::Refresh() {
   txt_chance->SetText(Format("{0}%", Def::GetChanceToEnhance(lv)));
 
   btn_ehc->node()->SetActive(lv > 0);
+  go_ehc->SetActive(lv > 0);
   stat = BuffData::GetOwnBasicStat(held.id, held.enhancement);
   txt_ehc->SetText(stat.ToStringInfo());
   txt_ehc_price->SetText(Format("{0:n0}", BuffData::ReqGoldToEhc(held.enhancement)));

@@ -15,7 +15,8 @@ class ShardItem : public Component {
   BuffData buff;
   BasicStatLevel stat;
 
-  Ref<Node> go_lock;
+  /// The cover of a locked row, and the plate of `txt_ehc`.
+  Ref<Node> go_lock, go_ehc;
   Ref<Image> img_icon, icon_shard, fill_count;
   Ref<Text> txt_level, txt_name, txt_equip, txt_own, txt_duration, txt_chance, txt_count, txt_ehc, txt_ehc_price;
   Ref<Button> btn_up, btn_ehc;

@@ -47,12 +47,12 @@ void Goddess::Update() {
 }
 
 void Goddess::Blah(const std::string& text) {
-  bubble_.Kill();
+  seq_blah.Kill();
   tr_blah->SetActive(true);
   txt_blah->SetText(text);
-  bubble_ = Sequence(tr_blah)
-                .Append(Tweens::Scale(tr_blah, 1, 0.1f))
-                .AppendInterval(2)
-                .Append(Tweens::Scale(tr_blah, 0, 1.8f))
-                .AppendCallback([this] { tr_blah->SetActive(false); });
+  seq_blah = Sequence(tr_blah)
+                 .Append(Tweens::Scale(tr_blah, 1, 0.1f))
+                 .AppendInterval(2)
+                 .Append(Tweens::Scale(tr_blah, 0, 1.8f))
+                 .AppendCallback([this] { tr_blah->SetActive(false); });
 }

@@ -32,6 +32,7 @@ class Goddess : public Component {
   Vec2 vector, dest;
   /// The speed limit; 0 while it is hidden.
   float speed = 0;
+  Sequence seq_blah;
 
   /// Shows the active god of the hero's record, or fades out when there is none.
   void Init();
@@ -42,7 +43,4 @@ class Goddess : public Component {
 
   void Awake() override;
   void Update() override;
-
- private:
-  Sequence bubble_;
 };

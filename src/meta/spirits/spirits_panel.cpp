@@ -69,7 +69,7 @@ void SpiritsPanel::Init() {
   items = TransformEx::Pool<SpiritItem>(tr_content, static_cast<int>(GameData::meta().raceArr.size()));
   for (int id = 0; id < std::ssize(items); ++id) items[id]->Init(id);
   Refresh();
-  GM::AddTimer(10, [this] { RefreshNoti(); });
+  GM::AddTimer(10, Guard([this] { RefreshNoti(); }));
 }
 
 void SpiritsPanel::Show() {

@@ -19,7 +19,10 @@ void GachaPanel::Show(int cnt, const std::string& title) {
   txt_title->SetText(title);
   btn_esc->SetActive(false);
   btn_skip->SetActive(false);
-  for (GachaItem* item : slots) item->node()->SetActive(false);
+  for (int i = 0; i < SlotCount(); ++i) {
+    slots[i]->node()->SetActive(false);
+    slots[i]->place->SetActive(i < cnt);
+  }
   StopAllRoutines();
   StartRoutine(Co_Reveal(cnt));
 }

@@ -14,6 +14,8 @@ enum class StateGachaResult { STARTED, OPENING, DONE };
 class GachaItem : public Component {
  public:
   Ref<ItemSlot> slot;
+  /// Its cell in the grid, which shows a closed box until this appears on it.
+  Ref<Node> place;
   /// The cover, and the effect of taking it off; either may be missing.
   Ref<Node> screen, vfx;
 

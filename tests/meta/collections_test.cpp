@@ -117,6 +117,9 @@ TEST_F(Collection, AnActiveGodAndArtifactCountDownInGameTimeAndLetGo) {
   EXPECT_NEAR(std::stof(Driver::TextOf("GodSlot/txt_remain")), remaining - 3, 0.15);
   EXPECT_NEAR(Health(), blessed / artifact, 0.01);
 
+  game->Tap("GodSlot/btn");
+  EXPECT_EQ(SimplePopup::inst()->txt->text(), GameData::meta().god.at(0).e.ToStringInfo());
+
   game->Wait(3);
   EXPECT_EQ(hero().god, nullptr);
   EXPECT_NEAR(Health(), blessed / artifact / god, 0.01);

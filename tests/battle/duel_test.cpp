@@ -1,6 +1,10 @@
 #include "battle/weapons/spell_object.h"
+#include "foundation/time_ex.h"
 #include "meta/boons/choice_panel.h"
 #include "meta/gods/goddess.h"
+#include "meta/stages/result_panel.h"
+#include "meta/stages/stages_panel.h"
+#include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/http/transport.h"
 #include "platform/online.h"
@@ -18,6 +22,7 @@ constexpr const char* kWithBoons = R"({"tut": -1, "hero": {
 class Matchmaker : public Transport {
  public:
   void Send(HttpRequest request, OnDone on_done) override {
+    if (request.url.find("user-save") != std::string::npos) last_save = request.body;
     if (request.url.find("user-findMatch") != std::string::npos) {
       waiting_ = std::move(on_done);
     } else {
@@ -33,6 +38,9 @@ class Matchmaker : public Transport {
   void Answer(std::string body, int status = 200) {
     due_.push_back([on_done = std::move(waiting_), body, status] { on_done({.status = status, .body = body}); });
   }
+
+  /// An encoded form.
+  std::string last_save;
 
  private:
   OnDone waiting_;
@@ -61,6 +69,11 @@ class DuelTest : public BattleTest {
     ASSERT_FALSE(UM::Get<ChoicePanel>()->IsBusy());
   }
 
+  void PayATicket() {
+    UM::Get<ResultPanel>()->Show(StageMode::pvp, 0, false, 0, "");
+    game->Tap("ResultPanel/btn_retry");
+  }
+
   Matchmaker* backend = nullptr;
   int refunds = 0;
 };
@@ -70,6 +83,7 @@ TEST_F(DuelTest, BoonsAreSetAsideAndComeBackAfterTheFight) {
   const StatData blessed = hero().stat;
   stage().Enter(StageMode::pvp, 0);
   ASSERT_TRUE(PlayUntil([] { return stage().oppo.has_value(); }, 2));
+  EXPECT_THAT(Driver::TextOf("txt_stage"), testing::StartsWith(stage().oppo->nick));
   EXPECT_EQ(Plain(hero().stat.hp), 3000);
   EXPECT_NEAR(Plain(hero().GetPower()), 400, 0.01f);
   EXPECT_TRUE(stage().spirits.empty());
@@ -134,6 +148,7 @@ TEST_F(DuelTest, AFailedMatchCostsNothing) {
       [&] { backend->Answer(""); },
       [&] { backend->Answer("null"); },
       [&] { backend->Answer(R"({"hero": {"spirits": 7}})"); },
+      [&] { backend->Answer(R"({"nick": "Cut o)"); },
       [&] { backend->Answer("Out of order.", 500); },
       [&] {
         stage().Result(false);
@@ -157,6 +172,63 @@ TEST_F(DuelTest, AFailedMatchCostsNothing) {
   Problems::Clear();
 }
 
+TEST_F(DuelTest, TheChargeOrTicketComesBackOnceAndOnlyFromADuelThatNeverBegan) {
+  Start(R"({"tut": -1, "attCheck": true, "ticket": 1})");
+  TakeOverTheBackend();
+  const std::function<void()> entries[] = {
+      [&] {
+        for (const char* widget : {"btn_stages", "tab_pvp", "btn_pvp"}) game->Tap(widget);
+      },
+      [&] { PayATicket(); },
+  };
+  const auto purse = [] {
+    return TimeEx::GetChance(user().dt_energy, StagesPanel::COOL_PVP, StagesPanel::MAX_PVP) + user().ticket;
+  };
+  for (const auto& enter : entries) {
+    const int before = purse();
+    for (const bool enters_elsewhere : {false, true}) {
+      enter();
+      EXPECT_EQ(purse(), before - 1);
+      if (enters_elsewhere) stage().Enter(StageMode::rune, 0);
+      backend->Answer(enters_elsewhere ? R"({"nick": "Too late"})" : "");
+      game->Wait(1);
+      EXPECT_EQ(stage().mode, enters_elsewhere ? StageMode::rune : StageMode::Normal);
+      EXPECT_FALSE(stage().oppo);
+      EnterEmpty();
+      EXPECT_EQ(purse(), before);
+    }
+    enter();
+    backend->Answer(R"({"nick": "Ann"})");
+    SitThroughThePicks();
+    EnterEmpty();
+    EXPECT_EQ(purse(), before - 1);
+  }
+}
+
+TEST_F(DuelTest, QuittingBeforeTheOpponentComesSavesTheRefund) {
+  Start(R"({"tut": -1, "attCheck": true, "ticket": 7})");
+  TakeOverTheBackend();
+  PayATicket();
+  game->Wait(1);
+  ASSERT_EQ(user().ticket, 6);
+  Application::Quit();
+  game->Step();
+  EXPECT_THAT(backend->last_save, testing::HasSubstr(EscapeFormValue(R"("ticket":7,)")));
+}
+
+TEST_F(DuelTest, TheOpponentsSpiritsDoNotFollowIntoTheNextStage) {
+  Start(R"({"tut": -1})");
+  TakeOverTheBackend();
+  Challenge();
+  backend->Answer(R"({"hero": {"spirits": [{"id": 0}, {"id": 0}]}})");
+  SitThroughThePicks();
+  ASSERT_EQ(stage().eSpirits.size(), 2u);
+  for (Spirit* spirit : stage().eSpirits) spirit->node()->SetPosition({2, 0});
+  Kill(*stage().eSpirits[0]);
+  EnterEmpty();
+  EXPECT_FALSE(PlayUntil([] { return hero().hp_cur < hero().stat.hp; }, 3));
+}
+
 TEST_F(DuelTest, AHostileRecordIsMadeFitToFight) {
   Start(R"({"tut": -1})");
   TakeOverTheBackend();
@@ -171,6 +243,7 @@ TEST_F(DuelTest, AHostileRecordIsMadeFitToFight) {
     spells.Push(Json::Object({{"t", i % 4}, {"k", "Count"}}));
     throws.Push(Json::Object({{"key", i % 7 - 1}}));
   }
+  for (Json* list : {&spirits, &spells, &throws}) list->Push(Json());
   progress.Set("spirits", spirits);
   progress.Set("spellBoons", spells);
   progress.Set("thrownBoons", throws);

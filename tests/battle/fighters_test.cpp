@@ -135,7 +135,7 @@ TEST_F(FightersTest, SpellsAndThrowsHitWhatStandsNextToTheHero) {
   }
 }
 
-TEST_F(FightersTest, AThrowPassesThroughOneFoeForEachBoon) {
+TEST_F(FightersTest, AThrowPassesThroughOneFoeForEachBoonAndBouncesBack) {
   Start(R"({"tut": -1})");
   EnterEmpty();
   hero().StopToRun();
@@ -144,7 +144,14 @@ TEST_F(FightersTest, AThrowPassesThroughOneFoeForEachBoon) {
   for (int i = 0; i < 4; ++i) Spawn(UnitType::Meteo, 0.45f);
   hero().thrown->Shot();
   HoldFire();
-  game->Wait(2);
+  const Node& copy = *stage().throwing.front()->node();
+  ASSERT_TRUE(PlayUntil([] { return stage().rcd_damage > 0; }, 1));
+  const float hit_at = copy.position().x;
+  game->Wait(0.4);
+  EXPECT_TRUE(copy.active());
+  EXPECT_LT(copy.position().x, hit_at);
+  game->Wait(1);
+  EXPECT_FALSE(copy.active());
   EXPECT_FLOAT_EQ(Plain(stage().rcd_damage), 2 * 10 * 1.5f * 0.25f * 1.2f);
 }
 
@@ -231,5 +238,5 @@ TEST_F(FightersTest, OneSeedGivesOneFight) {
   game->Wait(40);
   EXPECT_EQ(Format("x {0:f2}, health {1}, soul {2}, gold {3}", hero().position().x, hero().hp_cur, stage().rcd_soul,
                    stage().rcd_gold),
-            "x 23.89, health 531, soul 858, gold 2");
+            "x 34.33, health 495, soul 1.25a, gold 1");
 }

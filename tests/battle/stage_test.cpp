@@ -70,6 +70,14 @@ TEST_F(StageTest, RepeatingStaysButStillPaysANewBest) {
     EXPECT_EQ(user().stageHigh, 1);
     EXPECT_EQ(user().gem, 100);
   }
+
+  // The toggle counts as it stands when the result ends.
+  for (const bool repeats : {false, true}) {
+    WinAgainstTheBoss();
+    UM::Scene<MainScenePanel>()->tg_repeat->SetOn(repeats);
+    game->Wait(2.1);
+    EXPECT_EQ(stage().level, 1);
+  }
 }
 
 TEST_F(StageTest, TicketStagesPayOnALossAndNeed101Chests) {

@@ -56,8 +56,6 @@ void Spirit::Init(std::shared_ptr<SpiritData> data, HeroParent* hero, bool isEne
 int Spirit::GetLevel() const { return hero->data->spr_lvs.at(meta->id); }
 
 void Spirit::RefreshStat() {
-  // The opponent's record may be gone while his spirits still fade.
-  if (!hero->data) return;
   const StatData& h = hero->stat;
   const Race& m = *meta;
   const auto times = [](const BigNumber& value, int points) { return value * static_cast<float>(points) * kPerPoint; };

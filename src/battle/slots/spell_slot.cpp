@@ -7,19 +7,21 @@
 #include "ui/popups/simple_popup.h"
 
 void SpellSlot::Init() {
-  const SpellObject& spell = *Hero::inst()->spell;
-  const std::string picture = Format("Spells/{0}_{1}", EnumEx::Name(spell.method), EnumEx::Name(spell.el));
+  obj = Hero::inst()->spell;
+  boons = &Hero::inst()->data->spellBoons;
+  const std::string picture = Format("Spells/{0}_{1}", EnumEx::Name(obj->method), EnumEx::Name(obj->el));
   img_icon->SetSprite(ResourcesStore::LoadSprite(picture));
-  ShowBoons(Hero::inst()->data->spellBoons);
+  ShowBoons(*boons);
 }
 
 void SpellSlot::Refresh() {
-  ShowCooldown(*Hero::inst()->spell);
-  ShowTimesLeft(Hero::inst()->data->spellBoons);
+  if (!obj) return;
+  ShowCooldown(*obj);
+  ShowTimesLeft(*boons);
 }
 
 void SpellSlot::OnClick() {
-  const SpellObject& spell = *Hero::inst()->spell;
-  const std::string title = StringEx::L(EnumEx::Name(spell.el)) + " " + StringEx::L(EnumEx::Name(spell.method));
-  SimplePopup::Show(title, nullptr, spell.ToStringDesc(), 4);
+  if (!obj) return;
+  const std::string title = StringEx::L(EnumEx::Name(obj->el)) + " " + StringEx::L(EnumEx::Name(obj->method));
+  SimplePopup::Show(title, nullptr, obj->ToStringDesc(), 4);
 }

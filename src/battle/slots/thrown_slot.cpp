@@ -6,15 +6,19 @@
 #include "ui/popups/simple_popup.h"
 
 void ThrownSlot::Init() {
-  img_icon->SetSprite(Hero::inst()->thrown->spr->sprite());
-  ShowBoons(Hero::inst()->data->thrownBoons);
+  obj = Hero::inst()->thrown;
+  boons = &Hero::inst()->data->thrownBoons;
+  img_icon->SetSprite(obj->spr->sprite());
+  ShowBoons(*boons);
 }
 
 void ThrownSlot::Refresh() {
-  ShowCooldown(*Hero::inst()->thrown);
-  ShowTimesLeft(Hero::inst()->data->thrownBoons);
+  if (!obj) return;
+  ShowCooldown(*obj);
+  ShowTimesLeft(*boons);
 }
 
 void ThrownSlot::OnClick() {
-  SimplePopup::Show(StringEx::L("Weapon Throwing"), nullptr, Hero::inst()->thrown->ToStringDesc(), 3.5f);
+  if (!obj) return;
+  SimplePopup::Show(StringEx::L("Weapon Throwing"), nullptr, obj->ToStringDesc(), 3.5f);
 }

@@ -42,6 +42,11 @@ void PutAway(Node* node) {
   node->SetActive(false);
 }
 
+void Discard(Node* node) {
+  node->SetActive(false);
+  node->Destroy();
+}
+
 template <class T>
 void PutAway(const std::vector<Ref<T>>& pool) {
   for (const T* member : pool) PutAway(member->node());
@@ -120,12 +125,13 @@ void Stage::ClearField() {
   PutAway(items);
   PutAway(throwing);
   PutAway(spells);
-  for (Node* bullet : tr_bullets->children()) {
-    bullet->SetActive(false);
-    bullet->Destroy();
-  }
+  for (Node* bullet : tr_bullets->children()) Discard(bullet);
 
   RemoveSpirits(true);
+  // A fading spirit still trades blows, and must not carry a lost duel on into the next stage.
+  for (const Spirit* spirit : tr_obejcts->GetAllInChildren<Spirit>()) {
+    if (spirit->didDied) Discard(spirit->node());
+  }
   PutAway(eHero->node());
   PutAway(eGod->node());
   eHero->data = nullptr;
@@ -137,6 +143,8 @@ void Stage::PlacePlayerSide() {
   god->node()->SetPosition({-RandomEx::Random(0.0f, 1.0f), 0.1f});
   for (Spirit* spirit : spirits) {
     Tweens::Kill(spirit->node());
+    spirit->co_impulse.Stop();
+    spirit->co_stun.Stop();
     spirit->node()->SetPosition({hero->position().x - RandomEx::Random(0.0f, 0.6f), 0});
     spirit->StartToRun();
   }

@@ -155,8 +155,9 @@ class Stage : public Component {
   std::string DescribeResult() const;
   /// Both add what they paid to `slots`. The second tells whether the level was a new best.
   void PayModeRewards(bool isWin, RewardSlots& slots);
-  bool AdvanceLevel(RewardSlots& slots);
-  void MoveOnUnlessRepeating();
+  bool RecordBest(RewardSlots& slots);
+  /// By how many levels a win moves this mode on.
+  int LevelStep() const;
   Routine Co_Result(bool isWin);
   void EndResult();
 

@@ -40,6 +40,7 @@ Routine Stage::Co_Match() {
   }
   refund_ = nullptr;
   PlaceOpponent();
+  UM::Scene<MainScenePanel>()->Refresh_Stage();
   hero->StartToRun();
   co_await TempBoonsForPVP();
   RaiseCurtain();

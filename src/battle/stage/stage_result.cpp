@@ -72,24 +72,25 @@ Routine Stage::Co_Result(bool isWin) {
   // All of it is recorded before the pause, in which the player may enter another stage or leave the game.
   RewardSlots rewards;
   PayModeRewards(isWin, rewards);
-  const bool is_new_best = advances && AdvanceLevel(rewards);
+  const auto current_level = [finished]() -> int& { return User::data()->stageCur.at(static_cast<size_t>(finished)); };
+  const int step = advances ? LevelStep() : 0;
+  current_level() += step;
+  const bool is_new_best = advances && RecordBest(rewards);
   User::SaveImmediately(false);
 
   if (UM::inst()->showings.empty()) GM::AddTimeSlower(node(), kSlowMotion);
   co_await WaitEx::GetReal(2);
 
   // The repeat toggle may have changed meanwhile.
-  if (advances) MoveOnUnlessRepeating();
+  if (advances) current_level() += LevelStep() - step;
   co_result = {};
   ReturnToNormal();
 
-  const UserData& user = *User::data();
   ResultPanel& window = *UM::Get<ResultPanel>();
-  window.Show(finished, rewards.Fill(window.rewardSlots), isWin, user.stageCur.at(static_cast<size_t>(finished)),
-              description);
+  window.Show(finished, rewards.Fill(window.rewardSlots), isWin, current_level(), description);
   const bool is_milestone =
       finished == StageMode::Normal && is_new_best && (level + 1) % kLevelsBetweenRatingPrompts == 0;
-  if (is_milestone && user.starRating == 0) StarRatingPanel::Show();
+  if (is_milestone && User::data()->starRating == 0) StarRatingPanel::Show();
   User::SaveImmediately(false);
 }
 
@@ -130,13 +131,12 @@ void Stage::PayModeRewards(bool isWin, RewardSlots& slots) {
   if (rcd_soul > 0) slots.Add(Resource::Soul(rcd_soul));
 }
 
-void Stage::MoveOnUnlessRepeating() {
+int Stage::LevelStep() const {
   const bool repeats = mode == StageMode::Normal && UM::Scene<MainScenePanel>()->tg_repeat->is_on();
-  User::data()->stageCur.at(static_cast<size_t>(mode)) = repeats ? level : level + 1;
+  return repeats ? 0 : 1;
 }
 
-bool Stage::AdvanceLevel(RewardSlots& slots) {
-  MoveOnUnlessRepeating();
+bool Stage::RecordBest(RewardSlots& slots) {
   if (level < User::data()->GetStageHigh(mode)) return false;
 
   const Resource gems = Resource::Gem(kGemsForANewBest);

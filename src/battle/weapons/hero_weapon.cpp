@@ -39,6 +39,7 @@ Routine HeroWeapon::Co_Volley() {
 
 void HeroWeapon::TakeOff(const HeroWeapon& source, Vec2 start) {
   hero = source.hero;
+  isEnemy = source.isEnemy;
   TagOpponent = source.TagOpponent;
   ehc_count = source.ehc_count;
   ehc_cool = source.ehc_cool;

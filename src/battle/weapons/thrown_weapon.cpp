@@ -6,6 +6,7 @@
 #include "battle/stage/stage.h"
 #include "foundation/random_ex.h"
 #include "foundation/string_ex.h"
+#include "platform/tween.h"
 
 ChoiceData ThrownWeapon::ToChoiceData() {
   return {.type = ChoiceType::Throw,
@@ -54,6 +55,15 @@ void ThrownWeapon::AffectToUnit(Unit* unit) {
   AttackData attack = PoweredAttack() * 0.25f;
   attack.mag = 0;
   unit->GetAttackDamage(attack);
+}
+
+void ThrownWeapon::Reflect() {
+  method_curved->SetEnabled(false);
+  rotate->_rotate *= -0.5f;
+  const float distance = RandomEx::Random(0.7f, 1.1f), height = RandomEx::Random(0.15f, 0.4f);
+  Tweens::Jump(node(), {node()->position().x - Ahead(distance), 0}, height, 1, 0.75f * (distance + height))
+      .SetEase(Ease::Linear)
+      .OnComplete([this] { Hide(); });
 }
 
 void ThrownWeapon::Hide() {

@@ -31,8 +31,8 @@ class ThrownWeapon : public HeroWeapon {
   void Apply(const ChoiceData& data);
   void AffectToUnit(Unit* unit) override;
   std::string ToStringDesc() const override;
-  /// After its last hit.
-  void Reflect() { Hide(); }
+  /// After its last hit it bounces back, harmless, and bursts where it lands.
+  void Reflect();
   /// Bursts and returns to the pool.
   void Hide();
 

@@ -23,7 +23,7 @@ constexpr int kEnemies = Stage::Max_Enemy + 3 + 1;
 /// Nine from the spawner, and a card from every rock.
 constexpr int kPickups = 9 + kEnemies;
 /// A card lasts at most twenty minutes. These are what two heroes keep in the air with all that they can draw by then.
-constexpr int kSpellShots = 160, kThrownCopies = 80;
+constexpr int kSpellShots = 160, kThrownCopies = 112;
 constexpr int kSkills = 4;
 
 /// Keeps a widget of the floating-text canvas over a node of the world.

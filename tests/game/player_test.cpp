@@ -125,7 +125,7 @@ TEST_F(Player, RolloversGoByTheLoadTimeAndFreeTheirOwnItems) {
   UserData& record = StartStill();
   auto& shop = GameData::meta().iap;
   shop["gem"] = {.id = "gem", .week = true};
-  shop["gold"] = {.id = "gold", .duration = 30, .gem = 50};
+  shop["gold"] = {.id = "gold", .week = true, .duration = 30, .gem = 50};
   User::UpdateDataForNewVersion();
   EXPECT_EQ(record.dts_iap.at("gold"), DateTime());
   record.dts_iap["gem"] = DateTime::Now();
@@ -143,16 +143,18 @@ TEST_F(Player, RolloversGoByTheLoadTimeAndFreeTheirOwnItems) {
     EXPECT_EQ(record.att, login.days) << login.to;
     EXPECT_EQ(!record.dts_iap.contains("gem"), login.weekly_item_is_back) << login.to;
   }
+  EXPECT_TRUE(record.dts_iap.contains("gold")) << "an item that was never bought was offered again";
 }
 
 TEST_F(Player, ARecordThatIsOutOfRangeLoadsAndPlays) {
-  Start(R"({"gold": -5, "lv_soul": -1, "stageHigh": 2147483647, "stageCur": [-3], "att": -2, "tut": -9,
+  Start(R"({"gold": -5, "lv_soul": -1, "stageHigh": 2147483647, "stageCur": [-3], "att": -2, "tut": -9, "mmr": -3,
       "soul": {"n": -5e30, "u": -4, "_": 0}, "pass": {"stageHigh": {"f": -1, "p": 99}},
       "hero": {"stat_soul": {"hp": 2147483647, "atk": -7}, "equip_lvs": [999, -1, 2], "equip_now": [999],
                "god": {"id": 99, "r": 50}, "artifact": {"id": -1, "r": 50}, "spirits": [{"id": 500, "r": 50}],
                "spellBoons": [{"t": 7, "k": "Fire", "r": 50}, {"t": 1, "k": "Mud", "r": 50}],
                "thrownBoons": [{"type": 6, "key": 44, "r": 50}], "art_lvs": [-4], "spr_lvs": null}})");
-  EXPECT_THAT(User::data()->hero.equip_lvs, ElementsAre(49, 0, 2, 0, 0, 0, 0));
+  EXPECT_THAT(User::data()->hero.equip_lvs, ElementsAre(999, 0, 2, 0, 0, 0, 0)) << "shorter tables cost levels";
+  EXPECT_EQ(User::data()->mmr, -3) << "lost matches can take the rating below 0";
   EXPECT_EQ(User::data()->gold, 0);
   game->Wait(20);
 }

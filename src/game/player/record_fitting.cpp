@@ -66,11 +66,8 @@ void FitToTables(HeroData& hero, const MetaData& tables) {
   }
 
   const int slots = DataEx::GetEnumCount<EquipType>();
-  for (auto* list : {&hero.equip_inv, &hero.equip_lvs, &hero.equip_now}) FitList(*list, slots, kHighestCount);
-  for (int slot = 0; slot < slots; ++slot) {
-    const int last_design = static_cast<int>(tables.EquipTable(static_cast<EquipType>(slot)).size()) - 1;
-    Limit(hero.equip_lvs[slot], last_design);
-  }
+  for (auto* list : {&hero.equip_lvs, &hero.equip_now}) FitList(*list, slots, kHighestLevel);
+  FitList(hero.equip_inv, slots, kHighestCount);
 
   for (auto* list : {&hero.art_lvs, &hero.art_ehc}) FitList(*list, tables.artf.size(), kHighestLevel);
   for (auto* list : {&hero.god_lvs, &hero.god_ehc}) FitList(*list, tables.god.size(), kHighestLevel);
@@ -94,7 +91,8 @@ void FitToTables(UserData& record, const MetaData& tables) {
                      &record.exEnergy}) {
     Limit(*level, kHighestLevel);
   }
-  for (int* count : {&record.mmr, &record.time, &record.time_m, &record.vip_exp}) Limit(*count, kHighestCount);
+  for (int* count : {&record.time, &record.time_m, &record.vip_exp}) Limit(*count, kHighestCount);
+  Limit(record.mmr, kHighestCount, -kHighestCount);
   Limit(record.lv_soul, kHighestLevel, 1);
   Limit(record.tut, kHighestLevel, -1);
 

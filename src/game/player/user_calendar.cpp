@@ -22,7 +22,10 @@ DateTime SundayOf(DateTime time) { return time.Date().AddDays(-static_cast<int>(
 void MakeRepurchasable(bool IAPMeta::*period) {
   UserData& record = *User::data();
   for (const auto& [id, item] : GameData::meta().iap) {
-    if (!(item.*period) || !record.dts_iap.erase(id)) continue;
+    const DateTime* stamp = record.dts_iap.Find(id);
+    // An unset stamp belongs to an item that was never bought.
+    if (!(item.*period) || !stamp || *stamp == DateTime()) continue;
+    record.dts_iap.erase(id);
     record.rcd_int.erase(id);
     ToastGroup::Show(StringEx::LF("YouCanRepurchase", L(id)));
   }

@@ -77,7 +77,7 @@ std::optional<DataLogin> User::LoadFromClient() const {
   const std::string stored = Prefs::GetString(saveKey);
   try {
     const std::string text = isCryptClient ? StringEx::Decrypt(stored, savePW) : stored;
-    StringEx::Log(text, "cyan");
+    Debug::Log(StringEx::TagColor(text, "cyan"));
     return LoadedNow(UserData::FromSavedText(text));
   } catch (const std::runtime_error& error) {
     Debug::LogError(Format("The stored record cannot be read: {0}", error.what()));

@@ -57,7 +57,7 @@ void User::SaveNow() {
   const bool with_toast = std::exchange(toast_after_save_, false);
   if (!CanSave()) return;
   // Quitting from the background keeps the stamp of the pause, so that the time since then counts as time away.
-  data_->dt_saved = is_paused_ ? dt_lastFocused : DateTime::Now();
+  if (!is_paused_) data_->dt_saved = DateTime::Now();
   const std::string json = data_->ToSavedText();
   if (isUsingServer) {
     NetworkMng::Call("user-save", with_toast, Fields{{"data", json}}, [with_toast](const WebRequest& answer) {
@@ -85,7 +85,7 @@ void User::Leave() {
 void User::OnApplicationPause(bool paused) {
   is_paused_ = paused;
   if (!paused || !IsRegistered() || !IsFilled()) return;
-  dt_lastFocused = DateTime::Now();
+  data_->dt_saved = dt_lastFocused = DateTime::Now();
   Leave();
   Resources::UnloadUnused();
 }

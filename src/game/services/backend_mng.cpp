@@ -24,13 +24,18 @@ float ToVersion(std::string_view text) {
 
 void BackendMng::Init() {
   PersistentSingleton::Init();
-  Online::OnPush([] { Debug::Log("Received Registration Token: "); },
-                 [](const Online::PushMessage& message) {
-                   Debug::Log("Received a new message from: " + message.from);
-                   ToastGroup::Show(message.from);
-                 });
-  Online::OnIdTokenChanged([this] { token = Online::IdToken(); });
+  Online::OnPush(OnTokenReceived, OnMessageReceived);
+  Online::OnIdTokenChanged([this] { OnTokenChanged(); });
   CheckDependencies();
+}
+
+void BackendMng::OnTokenChanged() { token = Online::IdToken(); }
+
+void BackendMng::OnTokenReceived() { Debug::Log("Received Registration Token: "); }
+
+void BackendMng::OnMessageReceived(const Online::PushMessage& message) {
+  Debug::Log("Received a new message from: " + message.from);
+  ToastGroup::Show(message.from);
 }
 
 void BackendMng::OnApplicationQuit() {

@@ -69,6 +69,9 @@ class BackendMng : public PersistentSingleton<BackendMng> {
   Online::Callback OnSignedIn(Action retry = {});
   void OnConfigFetched(const Online::Result& result);
   void GetNotice();
+  void OnTokenChanged();
+  static void OnTokenReceived();
+  static void OnMessageReceived(const Online::PushMessage& message);
 
   std::vector<Online::ListenerId> listenersDB;
 };

@@ -84,7 +84,7 @@ void GameData::InitMeta(const std::string& s) {
 }
 
 void GameData::DebugConfig(const std::string& s) {
-  for (const std::string& piece : StringEx::SplitByLength(s, kLogPiece)) StringEx::Log(piece, "cyan");
+  for (const std::string& piece : StringEx::SplitByLength(s, kLogPiece)) Debug::Log(StringEx::TagColor(piece, "cyan"));
 }
 
 void GameData::FetchRunningMeta(Action cb) {

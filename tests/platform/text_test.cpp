@@ -51,6 +51,12 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
   }
 }
 
+TEST_F(TextTest, PunctuationFromALaterFontTakesRoomOfItsOwn) {
+  for (const char* mark : {"·", "・", "…", "—"}) {
+    EXPECT_GT(AddText(canvas, {100, 30}, mark).preferred_width(), 3) << mark;
+  }
+}
+
 TEST_F(TextTest, OnlyOurOwnTextsThatCannotBeShownAreReported) {
   for (const char* words : {"Quest gjy", "퀘스트", "クエスト報酬"})
     AddText(canvas, {200, 24}, words).min_font_size = 20;

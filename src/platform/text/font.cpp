@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
+#include <unicode/uchar.h>
 
 #include <array>
 #include <filesystem>
@@ -58,10 +59,12 @@ FT_Face Font::face() {
 bool Font::Has(char32_t letter) {
   const auto [known, is_new] = has_.try_emplace(letter, false);
   if (!is_new || !face()) return known->second;
-  // The first font maps the letters that it lacks to blank glyphs.
   const FT_UInt index = FT_Get_Char_Index(face_, letter);
-  return known->second = index != 0 && FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) == 0 &&
-                         (face_->glyph->outline.n_contours > 0 || Utf8::IsSpace(letter));
+  if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) != 0) return false;
+  // The first font maps the letters that it lacks to blank glyphs.
+  if (face_->glyph->outline.n_contours == 0) return known->second = Utf8::IsSpace(letter);
+  // The second takes the middle dot for an accent, which would vanish in the letter before it.
+  return known->second = !u_ispunct(static_cast<UChar32>(letter)) || Shape({&letter, 1}).front().advance > 0;
 }
 
 std::vector<Font::Glyph> Font::Shape(std::u32string_view letters) {

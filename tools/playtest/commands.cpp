@@ -7,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/input.h"
+#include "platform/utf8.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/players.h"
 
@@ -89,7 +90,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
 }  // namespace
 
 Json RunCommand(Driver& driver, const std::string& line) try {
-  std::istringstream input(line);
+  std::istringstream input{std::string(Utf8::Trim(line))};
   std::string name;
   Call call{driver};
   std::getline(input >> name >> std::ws, call.rest);

@@ -15,13 +15,13 @@
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/online.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 #include "tools/playtest/driver.h"
 
 namespace {
 
 constexpr double kLongestStart = 60, kLongestAnswer = 10;
-constexpr Vec2 kMiddle{640, 360};
 
 void Merge(Json& base, const Json& patch) {
   if (!base.IsObject() || !patch.IsObject()) {
@@ -87,7 +87,7 @@ void Driver::Start() {
     }
     if (Time::real_now() > give_up) throw std::runtime_error("The start is stuck in the scene " + Scene::name());
     if (Scene::name() == "title") {
-      Hold(kMiddle, 0.2);
+      Hold(Vec2(Screen::width(), Screen::height()) / 2, 0.2);
     } else if (Find("TermPanel")) {
       if (!TryTap("TermPanel/btn_ok") && !TryTap("TermPanel/toggle")) Step();
     } else if (Scene::name() != "stage" || !TryTap("TitleScene/btn_start")) {

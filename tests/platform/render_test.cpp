@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/log.h"
 #include "platform/particles.h"
 #include "platform/render/texture.h"
 #include "platform/resources.h"
+#include "platform/text/glyph_page.h"
+#include "platform/text/rich_text.h"
+#include "platform/utf8.h"
 #include "platform/widgets.h"
 #include "tests/support/engine_test.h"
 
@@ -133,6 +137,34 @@ TEST_F(RenderTest, ButtonsWithCaptionsAndBadgesTakeOneDrawCallALayer) {
   }
   Display::Draw();
   EXPECT_EQ(Screen::draw_calls(), 3);
+}
+
+TEST_F(RenderTest, NoPictureLosesLettersWhenTheGlyphPageFillsUp) {
+  auto& text = Spawn<Canvas>().node()->AddChild("text").Add<Text>();
+  text.overflow = Text::Overflow::Spill;
+  text.wrap = false;
+  text.SetAlignment(Align::MiddleCenter);
+  text.SetText("WMQ@&");
+  const uint64_t first_page = GlyphPage::generation() + 1;
+  for (float size = 200; GlyphPage::generation() <= first_page; --size) {
+    ASSERT_GT(size, 0) << "The page never filled up";
+    text.SetFontSize(size);
+    const int lit_at_first = LitPixels();
+    ASSERT_EQ(lit_at_first, LitPixels()) << size;
+  }
+}
+
+TEST_F(RenderTest, DebugViewsShowWhileTheGameStandsStill) {
+  Time::SetScale(0);
+  Gui::on_draw().Add([] { Gui::Label({15, 15, 130, 40}, "60", 40); });
+  EXPECT_GT(LitPixels(), 100);
+
+  LogViewer::Show();
+  RunSeconds(1);
+  Debug::Log("<color=lime>saved</color> <b>");
+  RunSeconds(1);
+  const std::string& lines = Scene::Find("txt_lines")->Get<Text>()->text();
+  EXPECT_THAT(Utf8::Encode(ParseRichText(lines, {}).letters), testing::EndsWith("saved <b>\n"));
 }
 
 TEST_F(RenderTest, TheCameraShowsAPointWhereItSaysAndKeepsToItsViewport) {

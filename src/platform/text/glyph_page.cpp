@@ -74,6 +74,7 @@ Entry Get(Font& font, unsigned glyph, int pixel_size, float weight) {
 }
 
 Texture* texture() { return &page; }
+bool has_overflowed() { return is_full; }
 uint64_t generation() { return page_generation; }
 
 void BeginPicture() {

@@ -7,7 +7,8 @@
 class Font;
 struct Texture;
 
-/// The one texture that holds the letters drawn lately. When it is full it starts afresh at the next picture.
+/// The one texture that holds the letters drawn lately. When it is full it takes no more, until it starts afresh at the
+/// next `BeginPicture`.
 namespace GlyphPage {
 
 struct Entry {
@@ -21,6 +22,8 @@ Entry Get(Font& font, unsigned glyph, int pixel_size, float weight);
 
 Texture* texture();
 void BeginPicture();
+/// Letters were left out since `BeginPicture`.
+bool has_overflowed();
 /// Entries hold while this stays the same.
 uint64_t generation();
 

@@ -1,13 +1,15 @@
 #include "platform/controls.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/text/rich_text.h"
 #include "platform/utf8.h"
 
 namespace {
 
 constexpr int kAboveEverything = 1000;
 constexpr size_t kLines = 30;
-constexpr int kLineLength = 170;
+/// More letters than any line has room for.
+constexpr size_t kLineLength = 200;
 constexpr float kRefreshSeconds = 0.5f;
 
 Ref<Node> viewer;
@@ -19,17 +21,26 @@ std::string LatestLines() {
     const char* color = lines[i].level == Debug::Level::Info    ? "white"
                         : lines[i].level == Debug::Level::Error ? "red"
                                                                 : "yellow";
-    const std::string line = Utf8::Replace(Utf8::Prefix(lines[i].text, kLineLength), "\n", " ");
+    const std::u32string letters = ParseRichText(lines[i].text, {}).letters.substr(0, kLineLength);
+    const std::string line = Utf8::Replace(Utf8::Encode(letters), "\n", " ");
     text += std::string("<color=") + color + ">" + RichText::Escape(line) + "</color>\n";
   }
   return text;
+}
+
+/// In real time, since the log matters most when the game stands still.
+Routine Co_Refresh(Text* lines) {
+  while (true) {
+    lines->SetText(LatestLines());
+    co_await Wait{kRefreshSeconds, true};
+  }
 }
 
 Text& AddText(Node& parent, const char* name, float font_size, Align alignment) {
   Node& node = parent.AddChild(name);
   RectTransform::Of(node).SetSize(parent.rect()->size() - Vec2{16, 16});
   auto& text = node.Add<Text>();
-  text.overflow = Text::Overflow::Spill;
+  text.overflow = Text::Overflow::Ellipsis;
   text.wrap = false;
   text.SetFontSize(font_size);
   text.SetAlignment(alignment);
@@ -45,8 +56,7 @@ void Build(Node& root) {
 
   Text& lines = AddText(root, "txt_lines", 18, Align::UpperLeft);
   lines.font = "Etc/NanumGothicBold";
-  lines.InvokeReal(0, [&lines] { lines.SetText(LatestLines()); });
-  lines.InvokeRepeating(kRefreshSeconds, kRefreshSeconds, [&lines] { lines.SetText(LatestLines()); });
+  lines.InvokeReal(0, [&lines] { lines.StartRoutine(Co_Refresh(&lines)); });
 
   Node& close = root.AddChild("btn_close");
   RectTransform::Of(close).SetSize({56, 56});

@@ -9,6 +9,7 @@
 #include "platform/render/batch.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/world_drawing.h"
+#include "platform/text/glyph_page.h"
 #include "platform/ui_layout.h"
 #include "platform/window/window.h"
 
@@ -54,6 +55,9 @@ void MakeWindow(bool headless) {
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    // There can be no Wayland display, and its library would print a complaint of its own.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -80,6 +84,12 @@ void MakeWindow(bool headless) {
   GameWindow::Measure();
 }
 
+void GatherCanvases(Batch& batch) {
+  const Vec2 half_view = kCanvasSize / (2 * kPixelsPerUnit);
+  batch.Begin({{1 / half_view.x, 0}, {0, 1 / half_view.y}}, picture, Colors::kWhite);
+  UiSystem::Draw(batch);
+}
+
 void Paint() {
   static Batch batch;
   if (!window) MakeWindow(true);
@@ -87,9 +97,9 @@ void Paint() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   calls = WorldDrawing::Draw(batch, picture.min());
-  const Vec2 half_view = kCanvasSize / (2 * kPixelsPerUnit);
-  batch.Begin({{1 / half_view.x, 0}, {0, 1 / half_view.y}}, picture, Colors::kWhite);
-  UiSystem::Draw(batch);
+  GatherCanvases(batch);
+  // Letters of earlier pictures have filled the page; emptied, it has room for those of this one.
+  if (GlyphPage::has_overflowed()) GatherCanvases(batch);
   calls += batch.End();
   if (pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
 }

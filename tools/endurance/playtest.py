@@ -1,10 +1,19 @@
 """Runs the game through `playtest`, for the scripts of this folder."""
 
 import json
+import os
 import subprocess
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+
+
+def usage_of(pid):
+    """Resident megabytes, and seconds of CPU so far."""
+    with open(f"/proc/{pid}/stat") as file:
+        fields = file.read().rsplit(")", 1)[1].split()
+    megabytes = int(fields[21]) * os.sysconf("SC_PAGESIZE") / 2**20
+    return megabytes, (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 class Game:

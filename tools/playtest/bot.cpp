@@ -28,7 +28,8 @@ constexpr double kGlance = 0.25, kUpgradeRound = 120, kChoreRound = 600;
 constexpr double kGuideRound = 20;
 /// For a window to open, or a reveal to go on.
 constexpr double kBeat = 0.3;
-constexpr int kMostPresses = 200, kMostSummons = 30, kMostDismissals = 60;
+/// However rich he is, a visit ends.
+constexpr int kMostPresses = 200, kMostRounds = 20, kMostSummons = 30, kMostDismissals = 60;
 constexpr char kAutoRegenItem[] = "iab_regen";
 
 /// What closes each thing that is not a window. He answers every question that he did not bring up with no.
@@ -144,11 +145,13 @@ class Bot {
     Visit("btn_stat", [this] {
       const HeroData& hero = player().hero;
       Press("StatPanel/tab_soul");
-      while (player().soul >= StatItemSoul::PriceCurrent()) {
+      for (int left = kMostPresses; left > 0 && player().soul >= StatItemSoul::PriceCurrent(); --left) {
         if (!Press(Format("StatPanelSoul/{0}/btn_up", NextStat(hero.stat_soul)))) break;
       }
       if (player().rune == 0 || !Press("StatPanel/tab_rune")) return;
-      while (Press(Format("StatPanelRune/{0}/btn_up", NextStat(hero.stat_rune)))) continue;
+      for (int left = kMostPresses; left > 0; --left) {
+        if (!Press(Format("StatPanelRune/{0}/btn_up", NextStat(hero.stat_rune)))) break;
+      }
     });
   }
 
@@ -193,7 +196,7 @@ class Bot {
         }
       }
     });
-    while (player().rbox > 0 && Press("btn_rbox")) Dismiss();
+    for (int left = kMostRounds; left > 0 && player().rbox > 0 && Press("btn_rbox"); --left) Dismiss();
   }
 
   void LevelCollections() {
@@ -206,7 +209,7 @@ class Bot {
   /// Enhancing gets dearer with each level, so he goes round the rows.
   void LevelShards(const std::string& window) {
     PressAll(window + "/btn_up");
-    for (int gold = -1; gold != player().gold;) {
+    for (int gold = -1, left = kMostRounds; gold != player().gold && left > 0; --left) {
       gold = player().gold;
       PressAll(window + "/btn_ehc", false);
     }

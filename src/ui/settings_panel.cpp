@@ -44,8 +44,11 @@ void SettingsPanel::Init() {
   tg_pushnoti->SetOn(Settings::NoPushnoti());
   tg_vibrate->SetOn(Vibration::NoVibrate());
   tg_burnin->SetOn(Settings::NoScreenSaver());
-  sl_bgm->SetValue(Settings::VolumeBGM());
-  sl_sfx->SetValue(Settings::VolumeSFX());
+  // A slider starts at 0 and would not tell of that volume, so the handlers are run by hand.
+  sl_bgm->SetValueWithoutNotify(Settings::VolumeBGM());
+  sl_sfx->SetValueWithoutNotify(Settings::VolumeSFX());
+  OnValueBGM(sl_bgm->value());
+  OnValueSFX(sl_sfx->value());
   OnMuteBGM(mute_bgm);
   OnMuteSFX(mute_sfx);
   txt_version->SetText(Format("v{0}", Device::kAppVersion));

@@ -49,8 +49,10 @@ void BuildLoading(Node& scene) {
   auto& loading = root.Add<Loading>();
   const Ui overlay = root.Solid("go", Theme::kBackdrop.WithAlpha(0.45f)).Blocking().Hidden();
   loading.go = overlay;
-  loading.circle = overlay.Picture("circle", "UI/spinner").Pin(Align::MiddleCenter, {88, 88}, {0, -40}).Hidden();
-  Turns(Ui(*loading.circle), -300);
+  // The spinner brings a dark band with it, on which the message can be read.
+  const Ui band = overlay.Solid("circle", Theme::kWell.WithAlpha(0.92f)).Size(kCanvasSize.x, 230).Hidden();
+  loading.circle = band;
+  Turns(band.Picture("spinner", "UI/spinner").Pin(Align::MiddleCenter, {88, 88}, {0, -40}), -300);
   loading.txt = overlay.Label("txt", "", Theme::kLargeText).Pin(Align::MiddleCenter, {960, 80}, {0, 64}).Hidden();
 }
 

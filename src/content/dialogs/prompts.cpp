@@ -30,7 +30,7 @@ Answers MakeAnswers(Ui parent) {
 
 void BuildMessageBox(Ui root) {
   auto& box = root.Add<MessageBox>();
-  const Ui frame = GrowingPanel(root, 600);
+  const Ui frame = GrowingPanel(root, 680);
   box.frame = frame;
   const Ui contents = frame.Group("tr_contents").Column(16);
   box.tr_contents = contents;
@@ -48,18 +48,13 @@ void BuildMessageBox(Ui root) {
   answers.ok.OnClick(box, &MessageBox::Btn_Ok);
 }
 
-/// Its parts are found by name directly under the root, so they are placed on the screen and not in the frame.
 void BuildTextPrompt(Ui root) {
-  root.Add<Image>().SetColor(Theme::kBackdrop);
-  root.Blocking().Panel("frame", "UI/panel").Size(640, 380);
-  root.Label("txt_msg", "", Theme::kLargeText).Pin(Align::MiddleCenter, {580, 160}, {0, -90});
-  root.Entry("InputField").Pin(Align::MiddleCenter, {540, 60}, {0, 28});
-  root.Label("txt_limit", "", Theme::kSmallText)
-      .Pin(Align::MiddleCenter, {530, 26}, {0, 74})
-      .Right()
-      .Tint(Theme::kMuted);
-  root.TextButton("btn_cancel", L("Cancel"), ButtonStyle::Light).Pin(Align::MiddleCenter, kButton, {-95, 132});
-  root.TextButton("btn_ok", L("OK"), ButtonStyle::Green).Pin(Align::MiddleCenter, kButton, {95, 132});
+  const Ui frame = GrowingPanel(root, 640);
+  frame.Label("txt_msg", "", Theme::kLargeText);
+  const Ui entry = frame.Group("entry").Column(6, Align::UpperRight);
+  entry.Entry("InputField").Size(540, 60);
+  entry.Label("txt_limit", "", Theme::kSmallText).Tint(Theme::kMuted).OneLine();
+  MakeAnswers(frame);
 }
 
 void BuildNumberPrompt(Ui root) {
@@ -70,6 +65,8 @@ void BuildNumberPrompt(Ui root) {
   row.IconButton("btn_down", "UI/minus", ButtonStyle::Light).Size(60, 60).OnClick(prompt, &PopNumberInput::Btn_Down);
   prompt.input = row.Entry("input").Size(160, 60);
   prompt.input->character_limit = 9;
+  prompt.input->label->SetFontSize(Theme::kLargeText);
+  prompt.input->on_submit.Add(&prompt, &PopNumberInput::Btn_Ok);
   prompt.input->on_end_edit.Add([&prompt](const std::string&) { prompt.Verify(); });
   row.IconButton("btn_up", "UI/plus", ButtonStyle::Light).Size(60, 60).OnClick(prompt, &PopNumberInput::Btn_Up);
   const Answers answers = MakeAnswers(frame);
@@ -79,13 +76,13 @@ void BuildNumberPrompt(Ui root) {
 
 void BuildLittleMenu(Ui root) {
   // The menu moves to the pointer, so its backdrop must cover the screen from anywhere on it.
-  root.Solid("Button_ESC", Theme::kBackdrop.WithAlpha(0.35f))
+  root.Solid("Button_ESC", Theme::kBackdrop)
       .Size(kCanvasSize.x * 3, kCanvasSize.y * 3)
       .Clickable(Selectable::Transition::None);
-  root.Group("Image_grid").Size(300, 100).Column(3, Align::MiddleCenter);
+  root.Panel("Image_grid", "UI/well").Size(300, 100).Column(3, Align::MiddleCenter);
 }
 
-void BuildMenuEntry(Ui root) { root.Skin(ButtonStyle::Plain).Label("Text").Fill({12, 2, 12, 7}).OneLine(); }
+void BuildMenuEntry(Ui root) { root.Skin(ButtonStyle::Light).Label("Text").Fill({12, 2, 12, 7}).OneLine(); }
 
 void BuildScrollDialog(Ui root) {
   root.Add<Image>().SetColor(Theme::kBackdrop);
@@ -110,7 +107,7 @@ void BuildPopInput(Ui root) {
 }  // namespace
 
 void RegisterPrompts() {
-  RegisterOverlay("PrefabLibrary/MessageBox", Layer::kDialogs, BuildMessageBox);
+  RegisterOverlay("PrefabLibrary/MessageBox", Layer::kMessageBox, BuildMessageBox);
   RegisterOverlay("PrefabLibrary/PopNumberInput", Layer::kDialogs, BuildNumberPrompt);
   RegisterOverlay("PrefabLibrary/Common_InputField", Layer::kRewards, BuildTextPrompt);
   RegisterOverlay("PrefabLibrary/Common_LittleMenu", Layer::kRewards, BuildLittleMenu);

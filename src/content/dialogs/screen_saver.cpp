@@ -7,7 +7,7 @@
 void BuildScreenSaver(Node& scene) {
   const Ui root = Ui::OnCanvas(scene.AddChild("ScreenSaver"), Layer::kScreenSaver);
   auto& saver = root.Add<ScreenSaver>();
-  const Ui dim = root.Solid("dim", Color::Hex(0x05030c, 0.94f)).Blocking().Hidden();
+  const Ui dim = root.Solid("dim", Color::Hex(0x05030c)).Blocking().Hidden();
   saver.dim = dim;
 
   const auto reading = [&](const char* name, std::string_view icon, Align where, Vec2 inset) {
@@ -18,6 +18,7 @@ void BuildScreenSaver(Node& scene) {
   saver.txt_battery = reading("txt_battery", "Icons/icon_battery", Align::UpperRight, {0, 24});
   dim.Picture("moon", "Icons/icon_moon").Pin(Align::MiddleCenter, {72, 72}, {0, -200});
   saver.txt_time = dim.Label("txt_time", "", 96).Pin(Align::MiddleCenter, {700, 120}, {0, -90}).Tint(Theme::kMuted);
+  saver.txt_time->outline = Colors::kClear;
   saver.txt_stage =
       dim.Label("txt_stage", "", Theme::kTitleText).Pin(Align::MiddleCenter, {800, 44}, {0, 10}).Tint(Theme::kMuted);
   saver.txt_soul = reading("txt_soul", "Icons/icon_soul", Align::MiddleCenter, {-130, 70});

@@ -41,9 +41,11 @@ enum : int {
   kTitle,
   kDialogs,
   kTooltips,
-  kScreenSaver,
   kAd,
   kBusy,
+  /// Over the busy overlay, so that a player without a network can still quit.
+  kMessageBox,
+  kScreenSaver,
   kToasts,
   kSparks
 };

@@ -1,5 +1,7 @@
 #include "ui/dialogs/common_input_field.h"
 
+#include <stdexcept>
+
 #include "foundation/resources_store.h"
 #include "foundation/string_ex.h"
 #include "platform/controls.h"
@@ -19,7 +21,13 @@ void Common_InputField::Init() {
   Entry().on_submit.Add(this, &Common_InputField::Btn_Ok);
 }
 
-Node& Common_InputField::Part(std::string_view path) const { return *Ref<Node>(w->node()->Find(path)); }
+Node& Common_InputField::Part(std::string_view name) const {
+  for (const RectTransform* box : w->node()->GetAllInChildren<RectTransform>()) {
+    if (box->node()->name == name) return *box->node();
+  }
+  throw std::logic_error("The text prompt has no " + std::string(name));
+}
+
 InputField& Common_InputField::Entry() const { return *Part("InputField").Get<InputField>(); }
 
 void Common_InputField::Show(Callback callback, const std::string& message, const std::string& initial, bool esc,
@@ -30,10 +38,12 @@ void Common_InputField::Show(Callback callback, const std::string& message, cons
   prompt.w->SetActive(true);
   prompt.cb = std::move(callback);
   prompt.Part("txt_msg").Get<Text>()->SetText(message);
-  prompt.Part("InputField/Placeholder").Get<Text>()->SetText(initial);
+  prompt.Entry().placeholder->SetText(initial);
   prompt.Part("btn_cancel").SetActive(esc);
   prompt.txt_limit->node()->SetActive(limit != 0);
   if (limit != 0) prompt.txt_limit->SetText(StringEx::LF("Up to {0} Characters", limit));
+  // The back key closes the prompt with whatever was typed still in it.
+  prompt.Entry().SetText("");
   prompt.Entry().Focus();
 }
 
@@ -46,6 +56,8 @@ void Common_InputField::ReShow() {
 void Common_InputField::Btn_Ok() {
   _newValue = Entry().text();
   Entry().SetText("");
+  // The prompt stays open after a refusal, and the player can type on at once.
+  Entry().Focus();
   const std::string text(Utf8::Trim(_newValue));
   if (text.empty()) return ToastGroup::Show(StringEx::L("EmptyInput"));
   if (const Callback callback = cb) callback(text);

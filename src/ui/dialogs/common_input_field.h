@@ -28,6 +28,6 @@ class Common_InputField : public SceneSingleton<Common_InputField> {
   void Btn_Cancel();
 
  private:
-  Node& Part(std::string_view path) const;
+  Node& Part(std::string_view name) const;
   InputField& Entry() const;
 };

@@ -29,7 +29,7 @@ void SimplePopup::Show(const std::string& title, const Sprite* spr, const std::s
 }
 
 void SimplePopup::Notice(const std::string& desc) {
-  inst()->Fill("Notice", nullptr, desc);
+  inst()->Fill(StringEx::L("Notice"), nullptr, desc);
   inst()->frame->node()->SetLocalPosition({0, 200});
 }
 

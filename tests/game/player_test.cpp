@@ -96,12 +96,12 @@ TEST_F(Player, ALocalRecordIsEncipheredAndAnUnreadableOneSetAside) {
   EXPECT_EQ(Restart("start\nrecord").at(1)["record"]["rune"], Json(9));
 }
 
-TEST_F(Player, TimeAwayIsPaidByTheWholeMinuteUpToSixHours) {
+TEST_F(Player, TimeAwayIsPaidOnceByTheWholeMinuteUpToSixHours) {
   const UserData& record = StartStill();
   const struct {
     double seconds;
     int minutes;
-  } absences[] = {{59, 0}, {-5000, 0}, {630, 10}, {1e10, 360}};
+  } absences[] = {{59, 0}, {-5000, 0}, {630, 10}, {-600, 0}, {900, 5}, {1e10, 360}, {-1e10, 0}, {120, 2}};
   for (const auto& absence : absences) {
     const int before = record.gold;
     game->Away(absence.seconds);
@@ -119,6 +119,11 @@ TEST_F(Player, AReturnAfterDaysPaysTheOfflineRewardAndTurnsTheCalendar) {
   EXPECT_EQ(record.time_m, 0);
   EXPECT_EQ(record.onlineCheck, 0);
   EXPECT_EQ(record.gem, 700) << "an item that was never bought paid out";
+}
+
+TEST_F(Player, ALaunchWithTheClockSetBackDoesNotLetADayBeginTwice) {
+  const uint64_t tomorrow = options.now.AddDays(1).ToEpochMs();
+  EXPECT_EQ(StartStill(R"({"tut": -1, "lastLogin": )" + std::to_string(tomorrow) + "}").lastLogin, tomorrow);
 }
 
 TEST_F(Player, RolloversGoByTheLoadTimeAndFreeTheirOwnItems) {

@@ -1,8 +1,10 @@
 """Runs the game through `playtest`, for the scripts of this folder."""
 
+import contextlib
 import json
 import os
 import subprocess
+import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -44,3 +46,17 @@ class Game:
         """Quits as a player would, and gives the exit status."""
         self.process.stdin.close()
         return self.process.wait()
+
+    def kill(self):
+        self.process.kill()
+        self.process.communicate()
+
+
+@contextlib.contextmanager
+def data_folder(record, local=False):
+    """A temporary folder for `--data` and a file for `--record`. With `local` the game saves without the backend."""
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "settings.ini").write_text(f"use_server = {str(not local).lower()}\n")
+        file = Path(folder, "start.json")
+        file.write_text(json.dumps(record))
+        yield folder, file

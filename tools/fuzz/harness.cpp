@@ -40,6 +40,9 @@ void Fuzz::Expect(bool holds, std::string_view promise) {
   std::abort();
 }
 
+/// A running game is never taken down, so what it holds would count as leaked. libFuzzer looks for leaks as it goes.
+extern "C" const char* __asan_default_options() { return "leak_check_at_exit=0"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Debug::SetPrintLevel(Debug::Level::Error);
   seeds = Fuzz::SetUp();

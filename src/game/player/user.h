@@ -116,6 +116,8 @@ class User : public PersistentSingleton<User> {
   Task<std::optional<DataLogin>> LoadFromServer();
   std::optional<DataLogin> LoadFromClient() const;
   void Begin(DataLogin login);
+  /// Moves `lastLogin` on, but not back, so that a day does not begin twice.
+  static void StampLogin(uint64_t now);
 
   Routine Co_AutoSave();
   Routine Co_SaveAtEndOfFrame();

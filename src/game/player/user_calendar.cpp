@@ -16,6 +16,25 @@ using StringEx::L;
 namespace {
 
 constexpr int kDailyTickets = 3;
+/// The counter that holds when the offline reward was last paid, in minutes since 1970 UTC.
+constexpr char kPaidUntilKey[] = "offline_until";
+/// Time that was paid for is not paid again after the clock is set back. But a stamp further ahead than this came from
+/// a clock that was plainly wrong, and must not cost the player his rewards until then.
+constexpr int64_t kMostMinutesAhead = 7 * 24 * 60;
+constexpr int64_t kMillisecondsAMinute = 60'000;
+
+/// How many of the last `minutes` were not paid for before. From now on they all are.
+int ClaimMinutes(int minutes) {
+  const int now = NumberEx::ToInt(static_cast<double>(DateTime::UtcNow().ToEpochMs() / kMillisecondsAMinute));
+  int& paid_until = User::data()->rcd_int[kPaidUntilKey];
+  const int64_t unpaid = int64_t{now} - paid_until;
+  if (unpaid < -kMostMinutesAhead || unpaid >= minutes) {
+    paid_until = now;
+    return minutes;
+  }
+  paid_until = std::max(paid_until, now);
+  return static_cast<int>(std::max<int64_t>(unpaid, 0));
+}
 
 DateTime SundayOf(DateTime time) { return time.Date().AddDays(-static_cast<int>(time.DayOfWeek())); }
 
@@ -34,7 +53,8 @@ void MakeRepurchasable(bool IAPMeta::*period) {
 }  // namespace
 
 void User::GetOfflineReward(double seconds) {
-  const int minutes = static_cast<int>(std::clamp<double>(seconds, 0, Def::LIMIT_AWAY_SEC)) / Def::SEC_MIN;
+  const int away = static_cast<int>(std::clamp<double>(seconds, 0, Def::LIMIT_AWAY_SEC)) / Def::SEC_MIN;
+  const int minutes = away > 0 ? ClaimMinutes(away) : 0;
   if (minutes == 0) return;
   const auto [soul_a_minute, gold_a_minute] = Stage::ResourcePerMinute(data()->stageHigh);
   const Resource soul = Resource::Soul(soul_a_minute * static_cast<float>(minutes));
@@ -58,6 +78,11 @@ void User::CheckDateChanged(uint64_t now) {
   if (inst()->isBackUp) BackUp();
   if (SundayOf(last) < SundayOf(today)) OnWeekChanged();
   if (last.Month() != today.Month() || last.Year() != today.Year()) OnMonthChanged();
+}
+
+void User::StampLogin(uint64_t now) {
+  uint64_t& last = data()->lastLogin;
+  if (last < now || last - now > kMostMinutesAhead * kMillisecondsAMinute) last = now;
 }
 
 void User::OnDayChanged() {

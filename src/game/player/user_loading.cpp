@@ -96,7 +96,7 @@ void User::Begin(DataLogin login) {
     CheckDateChanged(login.now);
   }
   data_->active = true;
-  data_->lastLogin = login.now;
+  StampLogin(login.now);
   dt_lastFocused = DateTime::Now();
   ListenDB();
   StartRoutine(Co_AutoSave());

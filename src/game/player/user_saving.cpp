@@ -16,7 +16,17 @@ namespace {
 
 constexpr float kAutoSaveCheck = 30;
 
+/// The player has been told that saves fail, and none has succeeded since.
+bool has_warned = false;
+
+/// A save that he did not ask for fails aloud only once, however long the trouble lasts.
+void ReportUnsaved(bool with_toast) {
+  if (Engine::has_quit() || (std::exchange(has_warned, true) && !with_toast)) return;
+  ToastGroup::Alert(StringEx::L("failed_save"));
+}
+
 void ReportSaved(bool with_toast) {
+  has_warned = false;
   Debug::Log("saved at " + DateTime::Now().ToString());
   if (with_toast) ToastGroup::Show(StringEx::L("Complete"));
 }
@@ -61,12 +71,14 @@ void User::SaveNow() {
   const std::string json = data_->ToSavedText();
   if (isUsingServer) {
     NetworkMng::Call("user-save", with_toast, Fields{{"data", json}}, [with_toast](const WebRequest& answer) {
-      if (answer.IsSuccess()) ReportSaved(with_toast);
+      if (answer.IsSuccess()) return ReportSaved(with_toast);
+      // A call under the busy overlay has shown its own error.
+      if (!with_toast) ReportUnsaved(false);
     });
   } else if (StoreLocally(json, isCryptClient, savePW)) {
     ReportSaved(with_toast);
-  } else if (with_toast) {
-    ToastGroup::Alert(StringEx::L("failed_save"));
+  } else {
+    ReportUnsaved(with_toast);
   }
 }
 

@@ -110,7 +110,9 @@ Slot& MakeTimedSlot(Ui row, std::string name, Color ring) {
   slot.go = cell;
   slot.img_icon = face.icon;
   slot.txt_remain = face.seconds;
-  slot.fill_remain = face.plate.Panel("fill_remain", "UI/frame").Fill(1).Tint(ring);
+  face.plate.Panel("rim", "UI/frame").Fill(1).Tint(ring);
+  slot.fill_remain = face.plate.Panel("fill_remain", "UI/round").Fill(4).Tint(ring.WithAlpha(0.4f));
+  slot.fill_remain->node()->SetAsFirstSibling();
   slot.fill_remain->fill_from = Image::FillFrom::Bottom;
   face.seconds.node().SetAsLastSibling();
   return slot;

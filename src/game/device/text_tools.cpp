@@ -37,8 +37,10 @@ std::string Localizing::Loc(const std::string& origin) {
   return found != cur.end() ? found->second : origin;
 }
 
+std::string Localizing::SheetPath() { return Config::Get("text_sheet_url"); }
+
 Routine Localizing::Import() {
-  WebRequest request = WebRequest::Get(Config::Get("text_sheet_url"));
+  WebRequest request = WebRequest::Get(SheetPath());
   request.Send();
   while (!request.IsDone()) co_await WaitFrame();
   if (!request.IsSuccess()) co_return Debug::LogError("The text sheet cannot be imported: " + request.Problem());

@@ -29,6 +29,8 @@ class Localizing : public PersistentSingleton<Localizing> {
 
   /// A key without a text is given back as it stands.
   static std::string Loc(const std::string& origin);
+  /// The spreadsheet's address, a setting.
+  static std::string SheetPath();
   /// Downloads the spreadsheet into `rawText` and `list`. The texts in use stay as they are.
   Routine Import();
 

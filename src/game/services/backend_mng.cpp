@@ -60,10 +60,16 @@ void BackendMng::OnCheckDependencies(const Online::Result& result) {
 
 void BackendMng::SignIn() {
   if (Device::IsEditor()) return SignIDnPW();
-  const Action retry = [this] { SignIn(); };
-  const Online::Result secret = Online::DeviceSecret();
-  if (!secret.ok()) return StartupFailure::Report("failed_sign_in", secret.error, retry);
-  Online::SignInWithDevice(*secret.value, OnSignedIn(retry));
+  OnSignInServicesResult(Online::DeviceSecret());
+}
+
+void BackendMng::OnSignInServicesResult(const Online::Result& secret) {
+  if (!secret.ok()) return StartupFailure::Report("failed_sign_in", secret.error, [this] { SignIn(); });
+  SignWithCredential(*secret.value);
+}
+
+void BackendMng::SignWithCredential(const std::string& credential) {
+  Online::SignInWithDevice(credential, OnSignedIn([this] { SignIn(); }));
 }
 
 void BackendMng::SignIDnPW() {

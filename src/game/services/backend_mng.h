@@ -65,6 +65,9 @@ class BackendMng : public PersistentSingleton<BackendMng> {
   void CheckDependencies();
   void OnCheckDependencies(const Online::Result& result);
   void SignIn();
+  /// The device's secret is its account.
+  void OnSignInServicesResult(const Online::Result& secret);
+  void SignWithCredential(const std::string& credential);
   /// What ends every sign-in. A failure is offered for `retry`, if there is one.
   Online::Callback OnSignedIn(Action retry = {});
   void OnConfigFetched(const Online::Result& result);

@@ -83,9 +83,10 @@ TEST_F(Startup, BrokenTablesAreNamedAndFetchedAgain) {
     Json value;
     const char* complaint;
   } faults[] = {
-      {"race", "3", "hp", 0, "Table race, row 3"},   {"race", "0", "nick", "nobody", "Table race has no row"},
-      {"helm", "7", "id", 8, "Table helm, row 7"},   {"god", "0", "unlock", 5, "Table god, row 0"},
-      {"god", "4", "unlock", 0, "Table god, row 4"}, {"artf", "2", "id", "two", "artf: 2: id"},
+      {"race", "3", "hp", 0, "Table race, row 3"},           {"race", "0", "nick", "nobody", "Table race has no row"},
+      {"helm", "7", "id", 8, "Table helm, row 7"},           {"god", "0", "unlock", 5, "Table god, row 0"},
+      {"god", "4", "unlock", 0, "Table god, row 4"},         {"artf", "2", "id", "two", "artf: 2: id"},
+      {"race", "5", "atk", 2147483647, "Table race, row 5"},
   };
   for (const auto& fault : faults) {
     Json tables = Json::Parse(shipped);

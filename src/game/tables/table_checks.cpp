@@ -1,5 +1,6 @@
 #include "game/tables/table_checks.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/tables/meta_data.h"
@@ -35,6 +36,10 @@ Fault FaultOfReward(const Resource& reward) {
 Fault FaultOfRace(int, const Race& race) {
   if (race.nick.empty()) return "nick is missing";
   if (race.hp <= 0 || race.spd <= 0) return "hp and spd must be above 0";
+  // Points are multiplied by levels and summed over all species, which must still fit an int.
+  const auto [least, most] = std::minmax({race.hp, race.rgn, race.tuf, race.spd, race.aspd, race.atk, race.mag,
+                                          race.acc, race.cri, race.def, race.res, race.eva, race.crr});
+  if (least < 0 || most > 300) return "stat points must be from 0 to 300";
   if (race.bullet.empty()) return nullptr;
   return race.aspd <= 0 || race.btype.empty() ? "a shooter needs aspd above 0 and a btype" : nullptr;
 }

@@ -57,8 +57,8 @@ struct UiMesh {
 /// A sprite stretched over the box: in nine slices when it has borders, or tiled when it was baked to repeat.
 class Image : public Graphic {
  public:
-  /// Where the shown part of a partly filled image starts. The radial forms start at the top.
-  enum class FillFrom { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
+  /// Where the shown part of a partly filled image starts.
+  enum class FillFrom { Left, Bottom };
 
   FillFrom fill_from = FillFrom::Left;
   /// Fits the sprite into the box, centred, in place of stretching it.

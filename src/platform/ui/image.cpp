@@ -4,8 +4,6 @@
 
 namespace {
 
-using FillFrom = Image::FillFrom;
-
 /// What an image is drawn with.
 struct Brush {
   Batch& batch;
@@ -25,15 +23,6 @@ struct Brush {
   }
 };
 
-Rect FilledPart(FillFrom from, float fill) {
-  switch (from) {
-    case FillFrom::Right: return {1 - fill, 0, fill, 1};
-    case FillFrom::Bottom: return {0, 0, 1, fill};
-    case FillFrom::Top: return {0, 1 - fill, 1, fill};
-    default: return {0, 0, fill, 1};
-  }
-}
-
 void PaintSliced(const Brush& brush, Rect box) {
   const Vec4 border = brush.sprite->border;
   const Vec2 source = brush.sprite->pixel_size();
@@ -49,23 +38,6 @@ void PaintSliced(const Brush& brush, Rect box) {
       brush.Paint({us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]},
                   {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]});
     }
-  }
-}
-
-/// A fan about the middle, an eighth of a turn at a time, so that each piece ends on one edge of the box.
-void PaintRadial(const Brush& brush, Rect box, float fill, float turn) {
-  const auto corner = [&](Vec2 place) {
-    return Batch::Corner{brush.to_world.Point(box.min() + box.size() * place), brush.Uv(place), brush.color};
-  };
-  const auto edge = [&](float part) {
-    const Vec2 ray = Mathf::Rotate({0, 1}, part * turn);
-    return corner(Vec2{0.5f, 0.5f} + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
-  };
-  const Batch::Corner middle = corner({0.5f, 0.5f});
-  for (int eighth = 0; static_cast<float>(eighth) / 8 < fill; ++eighth) {
-    const float from = static_cast<float>(eighth) / 8;
-    brush.batch.Quad(brush.texture(), {middle, edge(from), edge(std::min(from + 0.125f, fill)), middle},
-                     brush.material);
   }
 }
 
@@ -115,11 +87,8 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   if (!bounds.Overlaps(batch.visible())) return;
   batch.Group(bounds);
 
-  const bool is_radial = fill_from == FillFrom::Clockwise || fill_from == FillFrom::Anticlockwise;
-  const Rect part = FilledPart(fill_from, fill_);
-  if (is_radial && fill_ < 1) {
-    PaintRadial(brush, box, fill_, fill_from == FillFrom::Clockwise ? -360 : 360);
-  } else if (brush.sprite && brush.sprite->border != Vec4{}) {
+  const Rect part = fill_from == FillFrom::Bottom ? Rect{0, 0, 1, fill_} : Rect{0, 0, fill_, 1};
+  if (brush.sprite && brush.sprite->border != Vec4{}) {
     PaintSliced(brush, box.Part(part));
   } else if (brush.sprite && brush.sprite->texture->repeats) {
     const Vec2 tile = brush.sprite->pixel_size();

@@ -150,10 +150,8 @@ class LayoutElement : public Component {
  public:
   /// The group leaves this node alone.
   bool ignore_layout = false;
-  /// Its share of the room left over along a group's axis.
-  float flexible = 0;
-  /// Where above 0, bounds on the preferred size. A text wraps at the greatest width.
-  Vec2 min_size, max_size;
+  /// Where above 0, a bound on the preferred size. A text wraps at the greatest width.
+  Vec2 max_size;
 
   /// Negative on an axis for no opinion.
   Vec2 preferred_size() const { return preferred_size_; }

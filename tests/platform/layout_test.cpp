@@ -53,10 +53,10 @@ TEST_F(LayoutTest, AFittedColumnKeepsUpWithItsChildren) {
   EXPECT_EQ(column.rect()->size().y, 20);
 }
 
-TEST_F(LayoutTest, RowsShareSpareRoomAndGridsWrap) {
+TEST_F(LayoutTest, RowsKeepToTheirAlignmentAndGridsWrap) {
   Node& row = AddBox(canvas, {300, 50});
-  row.Add<LayoutGroup>(LayoutGroup::Axis::Horizontal).SetAlignment(Align::MiddleLeft);
-  AddBox(row, {40, 10}).Add<LayoutElement>().flexible = 1;
+  row.Add<LayoutGroup>(LayoutGroup::Axis::Horizontal).SetAlignment(Align::MiddleRight);
+  AddBox(row, {40, 10});
   EXPECT_THAT(PlaceOf(AddBox(row, {60, 20})), ElementsAre(240, 15, 60, 20));
 
   Node& grid = AddBox(canvas, {320, 400});

@@ -1,9 +1,8 @@
 #include "platform/controls.h"
 #include "platform/engine/systems.h"
+#include "platform/text/text_layout.h"
 
 namespace {
-
-constexpr float kUnbounded = 1e6f;
 
 /// The tops of the trees that need laying out.
 std::vector<Ref<Node>> stale;
@@ -40,7 +39,8 @@ struct Line {
     along = is_row ? &Vec2::x : &Vec2::y;
     across = is_row ? &Vec2::y : &Vec2::x;
     for (const Node* member : members) {
-      const Vec2 size = sizes.emplace_back(Preferred(*member, is_row ? kUnbounded : room - Total(group.padding).x));
+      const Vec2 size =
+          sizes.emplace_back(Preferred(*member, is_row ? TextLayout::kUnbounded : room - Total(group.padding).x));
       extent.*along += size.*along + (sizes.size() > 1 ? group.spacing : 0);
       extent.*across = std::max(extent.*across, size.*across);
     }
@@ -78,7 +78,6 @@ Vec2 Preferred(const Node& node, float room) {
   for (float Vec2::*axis : {&Vec2::x, &Vec2::y}) {
     if (element->preferred_size().*axis >= 0) size.*axis = element->preferred_size().*axis;
     if (element->max_size.*axis > 0) size.*axis = std::min(size.*axis, element->max_size.*axis);
-    size.*axis = std::max(size.*axis, element->min_size.*axis);
   }
   return size;
 }
@@ -91,24 +90,16 @@ void Place(Node& member, Vec2 corner, Vec2 size) {
   rect.SetAnchoredPosition(Vec2{corner.x, -corner.y - size.y} + size * rect.pivot());
 }
 
-float FlexibilityOf(const Node& member) {
-  const auto* element = member.Get<LayoutElement>();
-  return element ? element->flexible : 0;
-}
-
 void Arrange(const LayoutGroup& group) {
   const Vec2 room = group.node()->rect()->size(), inner = room - Total(group.padding),
              share = ShareOf(group.alignment());
   Line line(group, room.x);
-  float flexibility = 0;
-  for (const Node* member : line.members) flexibility += FlexibilityOf(*member);
   const float spare = inner.*line.along - line.extent.*line.along;
 
   Vec2 cursor{group.padding.left, group.padding.top};
-  if (flexibility == 0) cursor.*line.along += spare * share.*line.along;
+  cursor.*line.along += spare * share.*line.along;
   for (size_t i = 0; i < line.members.size(); ++i) {
     Vec2 size = line.sizes[i], corner = cursor;
-    if (flexibility > 0) size.*line.along += spare * FlexibilityOf(*line.members[i]) / flexibility;
     if (group.stretch_across) size.*line.across = inner.*line.across;
     corner.*line.across += (inner.*line.across - size.*line.across) * share.*line.across;
     Place(*line.members[i], corner, size);
@@ -134,7 +125,8 @@ void LayOut(Node& node) {
   if (Arranges(&node)) {
     ++Widgets::work_done;
     if (const auto* fitter = node.Get<ContentSizeFitter>()) {
-      const Vec2 present = node.rect()->size(), wanted = Preferred(node, fitter->fit_width ? kUnbounded : present.x);
+      const Vec2 present = node.rect()->size(),
+                 wanted = Preferred(node, fitter->fit_width ? TextLayout::kUnbounded : present.x);
       node.rect()->SetSize({fitter->fit_width ? wanted.x : present.x, fitter->fit_height ? wanted.y : present.y});
     }
     if (const auto* group = node.Get<LayoutGroup>()) Arrange(*group);

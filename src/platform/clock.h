@@ -33,11 +33,8 @@ class TimeSpan {
   int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
   int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
 
-  double TotalMilliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
   double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
   double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
-  double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
-  double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
 
   /// "[-][days.]hh:mm:ss".
   std::string ToString() const;
@@ -98,8 +95,6 @@ class DateTime {
   DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
   DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
   DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
-  /// Keeps the day of the month, or takes the last day of a shorter month.
-  DateTime AddMonths(int count) const;
 
   /// Both use the zone's offset on that date. A time of unspecified kind is taken to be of the other kind.
   DateTime ToLocalTime() const;
@@ -128,7 +123,5 @@ namespace WallClock {
 
 /// `utc_now` takes the place of the system's clock; an empty function brings that back.
 void SetSource(std::function<DateTime()> utc_now);
-/// The system's own UTC time, whatever the source.
-DateTime SystemUtcNow();
 
 }  // namespace WallClock

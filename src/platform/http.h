@@ -49,7 +49,6 @@ class WebRequest {
   static WebRequest Post(std::string url, const Fields& fields);
 
   void SetHeader(std::string name, std::string value);
-  void SetTimeout(double seconds);
   /// `on_done` runs from `Online::Update` or `Online::Drain`, never from here.
   void Send(std::function<void(const WebRequest&)> on_done = {});
 

@@ -10,19 +10,7 @@
 class Node;
 struct TweenState;
 
-enum class Ease {
-  Linear,
-  OutSine,
-  InOutSine,
-  InQuad,
-  OutQuad,
-  OutCubic,
-  OutExpo,
-  OutBack,
-  InOutBack,
-  OutElastic,
-  OutBounce
-};
+enum class Ease { Linear, OutSine, OutQuad, OutCubic, OutExpo, OutBack, InOutBack, OutElastic, OutBounce };
 
 /// The eased progress for a progress from 0 to 1.
 float Evaluate(Ease ease, float t);

@@ -27,7 +27,6 @@ bool IsDigit(char32_t letter);
 bool IsNumber(char32_t letter);
 bool IsSpace(char32_t letter);
 char32_t ToUpper(char32_t letter);
-std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
 /// Without the white space at both ends. The result points into `text`.

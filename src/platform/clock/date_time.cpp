@@ -58,14 +58,6 @@ int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Cale
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Calendar(*this).day())); }
 int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 
-DateTime DateTime::AddMonths(int count) const {
-  const int64_t months = std::clamp<int64_t>(int64_t{Year()} * 12 + Month() - 1 + count, 12, 9999 * 12 + 11);
-  const int year = static_cast<int>(months / 12);
-  const int month = static_cast<int>(months % 12) + 1;
-  const auto last_day = static_cast<unsigned>((chrono::year(year) / month / chrono::last).day());
-  return DateTime(year, month, std::min(Day(), static_cast<int>(last_day)), 0, 0, 0, kind_) + TimeOfDay();
-}
-
 DateTime DateTime::ToLocalTime() const {
   return kind_ == Kind::Local ? *this : FromTicks(ticks_ + ZoneOffset(*this).Ticks(), Kind::Local);
 }

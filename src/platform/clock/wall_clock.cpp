@@ -8,6 +8,12 @@ namespace {
 std::mutex source_lock;
 std::function<DateTime()> source;
 
+DateTime SystemUtcNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return DateTime::Epoch() + TimeSpan(now.tv_sec * TimeSpan::kTicksPerSecond + now.tv_nsec / 100);
+}
+
 }  // namespace
 
 void WallClock::SetSource(std::function<DateTime()> utc_now) {
@@ -15,15 +21,9 @@ void WallClock::SetSource(std::function<DateTime()> utc_now) {
   source = std::move(utc_now);
 }
 
-DateTime WallClock::SystemUtcNow() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return DateTime::Epoch() + TimeSpan(now.tv_sec * TimeSpan::kTicksPerSecond + now.tv_nsec / 100);
-}
-
 DateTime DateTime::UtcNow() {
   const std::lock_guard lock(source_lock);
-  return source ? FromTicks(source().Ticks(), Kind::Utc) : WallClock::SystemUtcNow();
+  return source ? FromTicks(source().Ticks(), Kind::Utc) : SystemUtcNow();
 }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }

@@ -19,8 +19,6 @@ void WebRequest::SetHeader(std::string name, std::string value) {
   state_->request.headers.emplace_back(std::move(name), std::move(value));
 }
 
-void WebRequest::SetTimeout(double seconds) { state_->request.timeout = seconds; }
-
 void WebRequest::Send(std::function<void(const WebRequest&)> on_done) {
   state_->is_done = false;
   Online::client().SendForGame(state_->request, [self = *this, on_done = std::move(on_done)](HttpResponse response) {

@@ -70,9 +70,4 @@ void SetString(std::string_view key, std::string_view value) { Set(key, value); 
 bool HasKey(std::string_view key) { return values.Find(key) != nullptr; }
 void DeleteKey(std::string_view key) { has_changes |= values.Remove(key); }
 
-void DeleteAll() {
-  values = Json::Object();
-  has_changes = true;
-}
-
 }  // namespace Prefs

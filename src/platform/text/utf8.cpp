@@ -5,15 +5,6 @@
 #include <unicode/utf8.h>
 
 namespace Utf8 {
-namespace {
-
-std::string MapLetters(std::string_view text, UChar32 (*map)(UChar32)) {
-  std::string mapped;
-  for (size_t at = 0; at < text.size();) Append(mapped, map(static_cast<UChar32>(Next(text, at))));
-  return mapped;
-}
-
-}  // namespace
 
 char32_t Next(std::string_view text, size_t& at) {
   UChar32 letter = 0;
@@ -63,8 +54,12 @@ bool IsDigit(char32_t letter) { return u_isdigit(static_cast<UChar32>(letter)); 
 bool IsNumber(char32_t letter) { return U_GET_GC_MASK(static_cast<UChar32>(letter)) & U_GC_N_MASK; }
 bool IsSpace(char32_t letter) { return u_isUWhiteSpace(static_cast<UChar32>(letter)); }
 char32_t ToUpper(char32_t letter) { return u_toupper(static_cast<UChar32>(letter)); }
-std::string ToUpper(std::string_view text) { return MapLetters(text, u_toupper); }
-std::string ToLower(std::string_view text) { return MapLetters(text, u_tolower); }
+
+std::string ToLower(std::string_view text) {
+  std::string lower;
+  for (size_t at = 0; at < text.size();) Append(lower, u_tolower(static_cast<UChar32>(Next(text, at))));
+  return lower;
+}
 
 std::string_view Trim(std::string_view text) {
   size_t first = 0;

@@ -26,8 +26,6 @@ float Evaluate(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear: return t;
     case Ease::OutSine: return std::sin(t * kPi / 2);
-    case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
-    case Ease::InQuad: return t * t;
     case Ease::OutQuad: return t * (2 - t);
     case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::OutExpo: return 1 - std::exp2(-10 * t);

@@ -48,6 +48,15 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), launch_utc
   }
   WallClock::SetSource([this] { return launch_utc_ + skipped_ + TimeSpan(frames_ * TimeSpan::kTicksPerSecond / 60); });
   Device::SetSystemLanguage(options_.language);
+  try {
+    Launch();
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void Driver::Launch() {
   game_ = std::make_unique<GameProcess>(options_.game);
   Device::SetUniqueId(Format("playtest-{0}", *options_.game.seed));
   Device::SetUrlOpener([](const std::string&) { return true; });
@@ -56,7 +65,9 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), launch_utc
   Step();
 }
 
-Driver::~Driver() {
+Driver::~Driver() { Close(); }
+
+void Driver::Close() {
   game_.reset();
   WallClock::SetSource({});
   RemoveTemporaryFolder();

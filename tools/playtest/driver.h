@@ -65,6 +65,8 @@ class Driver {
  private:
   /// A point at which a press reaches the widget; else none, and why not.
   static std::optional<Vec2> Aim(Node& widget, std::string& obstacle);
+  void Launch();
+  void Close();
   void StoreRecord();
   void RemoveTemporaryFolder() const;
 

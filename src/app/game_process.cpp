@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/http/transport.h"
 #include "platform/log.h"
+#include "platform/notifications.h"
 #include "platform/online.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -64,13 +65,17 @@ GameProcess::GameProcess(const Options& options) {
 
   Display::Open({std::string(Device::kProductName), options.width, options.height, options.headless});
   Device::SetClipboardWriter(Display::SetClipboard);
-  if (!options.headless) Device::SetUrlOpener(Device::OpenOnDesktop);
+  if (!options.headless) {
+    Device::SetUrlOpener(Device::OpenOnDesktop);
+    Notifications::SetBackend(Notifications::DesktopBackend(std::string(Device::kProductName)));
+  }
 
   StartBackend(options);
   InstallHooks();
   RegisterContent();
   Engine::on_frame().Add([] {
     Online::Update();
+    Notifications::ShowDue();
     if (Time::frame() % kFramesBetweenPrefsSaves == 0) Prefs::Save();
   });
 }
@@ -83,6 +88,7 @@ GameProcess::~GameProcess() {
   Engine::Reset();
   Prefs::Save();
   Online::Stop();
+  Notifications::SetBackend(nullptr);
   Display::Close();
   DataFolder::Close();
 }

@@ -63,7 +63,8 @@ GameProcess::GameProcess(const Options& options) {
   Device::SetEditor(options.editor);
   if (options.seed) Random::Seed(*options.seed);
 
-  Display::Open({std::string(Device::kProductName), options.width, options.height, options.headless});
+  Display::Open(
+      {std::string(Device::kProductName), options.width, options.height, options.fullscreen, options.headless});
   Device::SetClipboardWriter(Display::SetClipboard);
   if (!options.headless) {
     Device::SetUrlOpener(Device::OpenOnDesktop);

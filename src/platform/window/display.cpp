@@ -6,6 +6,8 @@
 
 #include "platform/engine.h"
 #include "platform/engine/systems.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/render/batch.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/world_drawing.h"
@@ -22,6 +24,7 @@ namespace {
 
 /// Pages that were not drawn for this many pictures are dropped, so that the biomes do not pile up.
 constexpr uint64_t kPicturesToKeepPages = 1800;
+constexpr std::string_view kFullScreenKey = "fullscreen";
 
 Display::Options options;
 SDL_Window* window = nullptr;
@@ -75,8 +78,11 @@ void MakeWindow(bool headless) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
+  const bool fullscreen = !headless && options.fullscreen.value_or(Prefs::GetInt(kFullScreenKey) != 0);
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                            options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            options.height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!window || !(context = SDL_GL_CreateContext(window))) Fail("OpenGL ES 3 is not available");
   SDL_SetWindowMinimumSize(window, 320, 180);
   SDL_GL_SetSwapInterval(1);
@@ -123,6 +129,15 @@ Vec2 ToScreen(Vec2 point) {
   return Vec2{point.x * pixels_per_point, drawable.y - point.y * pixels_per_point} - picture.min();
 }
 Vec2 FromScreen(Vec2 pixel) { return Vec2{pixel.x + picture.x, drawable.y - pixel.y - picture.y} / pixels_per_point; }
+
+void ToggleFullScreen() {
+  const bool fullscreen = !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+  if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    return Debug::LogWarning(std::string("The screen cannot be switched: ") + SDL_GetError());
+  }
+  Prefs::SetInt(kFullScreenKey, fullscreen ? 1 : 0);
+  Measure();
+}
 
 }  // namespace GameWindow
 

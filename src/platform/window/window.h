@@ -14,4 +14,7 @@ void Measure();
 Vec2 ToScreen(Vec2 point);
 Vec2 FromScreen(Vec2 pixel);
 
+/// Between the desktop's whole screen, with bars around the picture, and the window; the game remembers the choice.
+void ToggleFullScreen();
+
 }  // namespace GameWindow

@@ -1,5 +1,3 @@
-#include <dbus/dbus.h>
-
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -9,14 +7,13 @@
 #include <thread>
 
 #include "platform/notifications.h"
+#include "platform/notifications/calls.h"
 #include "platform/render/sprite_library.h"
 #include "platform/utf8.h"
 
 namespace Notifications {
 namespace {
 
-constexpr char kService[] = "org.freedesktop.Notifications";
-constexpr char kObject[] = "/org/freedesktop/Notifications";
 /// A service that has not answered by then is taken to be away for that call.
 constexpr int kAnswerMilliseconds = 2000;
 
@@ -33,36 +30,6 @@ std::string SessionBusAddress() {
 
 /// The bus refuses a text that is not UTF-8, and a nickname may come from anywhere.
 std::string Clean(const std::string& text) { return Utf8::IsValid(text) ? text : Utf8::Encode(Utf8::Decode(text)); }
-
-void AppendString(DBusMessageIter& to, const std::string& text) {
-  const char* letters = text.c_str();
-  dbus_message_iter_append_basic(&to, DBUS_TYPE_STRING, &letters);
-}
-
-/// The icon as the service's own picture hint: width, height, row length, alpha, bits, channels and the bytes.
-void AppendHints(DBusMessageIter& to, const Textures::Bitmap& icon) {
-  DBusMessageIter hints, entry, value, picture, bytes;
-  dbus_message_iter_open_container(&to, DBUS_TYPE_ARRAY, "{sv}", &hints);
-  if (icon.width > 0) {
-    dbus_message_iter_open_container(&hints, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
-    AppendString(entry, "image-data");
-    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "(iiibiiay)", &value);
-    dbus_message_iter_open_container(&value, DBUS_TYPE_STRUCT, nullptr, &picture);
-    const dbus_int32_t numbers[] = {icon.width, icon.height, icon.width * 4};
-    for (const dbus_int32_t& number : numbers) dbus_message_iter_append_basic(&picture, DBUS_TYPE_INT32, &number);
-    const dbus_bool_t alpha = true;
-    dbus_message_iter_append_basic(&picture, DBUS_TYPE_BOOLEAN, &alpha);
-    for (const dbus_int32_t number : {8, 4}) dbus_message_iter_append_basic(&picture, DBUS_TYPE_INT32, &number);
-    dbus_message_iter_open_container(&picture, DBUS_TYPE_ARRAY, "y", &bytes);
-    const uint8_t* data = icon.rgba.data();
-    dbus_message_iter_append_fixed_array(&bytes, DBUS_TYPE_BYTE, &data, static_cast<int>(icon.rgba.size()));
-    dbus_message_iter_close_container(&picture, &bytes);
-    dbus_message_iter_close_container(&value, &picture);
-    dbus_message_iter_close_container(&entry, &value);
-    dbus_message_iter_close_container(&hints, &entry);
-  }
-  dbus_message_iter_close_container(&to, &hints);
-}
 
 /// Talks to the service on a thread of its own, since it may take as long as it likes to answer.
 class DbusBackend final : public Backend {
@@ -149,22 +116,8 @@ class DbusBackend final : public Backend {
   }
 
   void Notify(const Job& job) {
-    DBusMessage* call = Connect() ? dbus_message_new_method_call(kService, kObject, kService, "Notify") : nullptr;
-    if (!call) return;
-    DBusMessageIter arguments, actions;
-    dbus_message_iter_init_append(call, &arguments);
-    AppendString(arguments, app_name_);
-    const dbus_uint32_t replaces = 0;
-    dbus_message_iter_append_basic(&arguments, DBUS_TYPE_UINT32, &replaces);
-    AppendString(arguments, "");
-    AppendString(arguments, job.title);
-    AppendString(arguments, job.text);
-    dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, "s", &actions);
-    dbus_message_iter_close_container(&arguments, &actions);
-    AppendHints(arguments, icon_);
-    const dbus_int32_t service_decides = -1;
-    dbus_message_iter_append_basic(&arguments, DBUS_TYPE_INT32, &service_decides);
-    DBusMessage* answer = Call(call);
+    DBusMessage* call = Connect() ? Calls::Notify(app_name_, job.title, job.text, icon_) : nullptr;
+    DBusMessage* answer = call ? Call(call) : nullptr;
     if (!answer) return;
     dbus_uint32_t on_desktop = 0;
     if (dbus_message_get_args(answer, nullptr, DBUS_TYPE_UINT32, &on_desktop, DBUS_TYPE_INVALID)) {
@@ -178,11 +131,8 @@ class DbusBackend final : public Backend {
     if (found == desktop_ids_.end()) return;
     const dbus_uint32_t on_desktop = found->second;
     desktop_ids_.erase(found);
-    DBusMessage* call =
-        Connect() ? dbus_message_new_method_call(kService, kObject, kService, "CloseNotification") : nullptr;
-    if (!call) return;
-    dbus_message_append_args(call, DBUS_TYPE_UINT32, &on_desktop, DBUS_TYPE_INVALID);
-    if (DBusMessage* answer = Call(call)) dbus_message_unref(answer);
+    DBusMessage* call = Connect() ? Calls::Close(on_desktop) : nullptr;
+    if (DBusMessage* answer = call ? Call(call) : nullptr) dbus_message_unref(answer);
   }
 
   const std::string app_name_;

@@ -24,6 +24,7 @@ namespace {
 
 /// Pages that were not drawn for this many pictures are dropped, so that the biomes do not pile up.
 constexpr uint64_t kPicturesToKeepPages = 1800;
+/// The option that holds the player's last choice between the whole screen and a window.
 constexpr std::string_view kFullScreenKey = "fullscreen";
 
 Display::Options options;

@@ -48,7 +48,7 @@ void Service::Open() {
   if (shipped_tables_.empty()) shipped_tables_ = ShippedTables(options_.asset_dir);
   try {
     if (options_.keeps_copies && copies::IsBroken(options_.database))
-      throw DamagedStore("the file is a folder, or empty");
+      throw DamagedStore("the file is missing, empty or a folder");
     store_ = std::make_unique<Store>(options_.database, random_);
   } catch (const DamagedStore& damage) {
     if (!Mend(damage)) throw;

@@ -59,7 +59,8 @@ bool IsWhole(const std::string& path) {
 bool IsBroken(const std::string& path) {
   std::error_code error;
   fs::file_status status = fs::symlink_status(path, error);
-  if (!fs::exists(status)) return false;
+  // A missing file is what a crash while mending leaves.
+  if (!fs::exists(status)) return Exist(path);
   if (!fs::is_regular_file(status)) return true;
   return fs::file_size(path, error) == 0 && Exist(path);
 }

@@ -10,8 +10,8 @@ namespace server::copies {
 /// whole store, as large as the store itself.
 constexpr int kCount = 3;
 
-/// Whether the file at `path` is plainly no store before SQLite looks at it: a folder, or an empty file where copies
-/// show that a store was there.
+/// Whether the file at `path` is plainly no store before SQLite looks at it: a folder, or a file that is missing or
+/// empty where copies show that a store was there.
 bool IsBroken(const std::string& path);
 bool Exist(const std::string& path);
 

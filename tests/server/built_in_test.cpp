@@ -167,7 +167,7 @@ TEST_F(BuiltInTest, ReportsWaitForTheSignInAndNoTranslationIsInvented) {
 }
 
 /// Damage as it comes: a disk that garbles a block, a file cut short or wiped, a crash that left it empty, a folder in
-/// its place.
+/// its place, and no file at all.
 const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> kStoreDamage = {
     {"garbage in the middle",
      [](const std::string& path) {
@@ -187,6 +187,7 @@ const std::vector<std::pair<std::string, std::function<void(const std::string&)>
        std::filesystem::remove(path);
        std::filesystem::create_directory(path);
      }},
+    {"gone, as a crash while mending leaves it", [](const std::string& path) { std::filesystem::remove(path); }},
 };
 
 TEST_F(BuiltInTest, ADamagedStoreIsSetAsideOnceAndTheNewestCopyBringsTheProgressBack) {
@@ -199,6 +200,7 @@ TEST_F(BuiltInTest, ADamagedStoreIsSetAsideOnceAndTheNewestCopyBringsTheProgress
     Frames(1);
     Online::Stop();
     damage(database);
+    bool is_there = std::filesystem::exists(database);
 
     Launch();
     Launch();
@@ -207,7 +209,7 @@ TEST_F(BuiltInTest, ADamagedStoreIsSetAsideOnceAndTheNewestCopyBringsTheProgress
     Frames(1);
     EXPECT_EQ(Json::Parse(load.body())["user"]["stageHigh"], 5);
     EXPECT_THAT(std::exchange(notices, {}), ElementsAre(testing::HasSubstr("brought back from its newest good copy")));
-    EXPECT_TRUE(std::filesystem::exists(database + ".damaged"));
+    EXPECT_EQ(std::filesystem::exists(database + ".damaged"), is_there);
   }
 }
 

@@ -26,7 +26,7 @@ bool Writes(const Job& job) {
 
 Reply Answer(const Job& job, int status, std::string body) { return {{job.ticket}, {status, std::move(body)}}; }
 
-/// A kill loses at most this much of what the last copy holds; the saves themselves are never lost.
+/// How far the newest copy may fall behind the store while the game runs. Quitting brings it up to date.
 constexpr int64_t kMillisecondsBetweenCopies = 5 * 60 * 1000;
 
 constexpr const char* kBroughtBack =
@@ -48,7 +48,7 @@ void Service::Open() {
   if (shipped_tables_.empty()) shipped_tables_ = ShippedTables(options_.asset_dir);
   try {
     if (options_.keeps_copies && copies::IsBroken(options_.database))
-      throw DamagedStore("the file is missing, empty or a folder");
+      throw DamagedStore("the store is damaged: its file is missing, empty or a folder");
     store_ = std::make_unique<Store>(options_.database, random_);
   } catch (const DamagedStore& damage) {
     if (!Mend(damage)) throw;
@@ -72,7 +72,7 @@ void Service::Fail(const std::exception& error) {
 
 bool Service::Mend(const DamagedStore& damage) {
   if (!options_.keeps_copies) return false;
-  if (options_.on_failure) options_.on_failure(std::string("the store is damaged: ") + damage.what());
+  if (options_.on_failure) options_.on_failure(damage.what());
   store_.reset();
   missed_changes_ = true;
   copies::Mended mended = copies::Mend(options_.database);
@@ -88,7 +88,7 @@ void Service::TakeCopy() {
     has_writes_since_copy_ = false;
   } catch (const DamagedStore& damage) {
     // The copy read every page and met a broken one: the next request mends the store.
-    if (options_.on_failure) options_.on_failure(std::string("the store is damaged: ") + damage.what());
+    if (options_.on_failure) options_.on_failure(damage.what());
     store_.reset();
     missed_changes_ = true;
   } catch (const DatabaseError& error) {

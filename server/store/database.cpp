@@ -120,7 +120,9 @@ Database::Database(const std::string& location)
     Run("LISTEN farstride");
   } else {
     // Damage is looked for before anything is written over it. A badly broken file fails the check itself.
-    if (std::string verdict = Text("PRAGMA quick_check").value_or(""); verdict != "ok") throw DamagedStore(verdict);
+    if (std::string verdict = Text("PRAGMA quick_check").value_or(""); verdict != "ok") {
+      throw DamagedStore("the store is damaged: " + verdict);
+    }
     Text("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
   }
@@ -143,7 +145,9 @@ std::vector<Database::Row> Database::Select(int columns, const std::string& sql,
   } catch (const soci::soci_error& error) {
     if (!is_postgres_) {
       int code = sqlite_api::sqlite3_errcode(connection_->sqlite());
-      if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedStore(error.get_error_message());
+      if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        throw DamagedStore("the store is damaged: " + error.get_error_message());
+      }
     }
     throw DatabaseError(error.get_error_message());
   }

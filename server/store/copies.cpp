@@ -102,7 +102,8 @@ Mended Mend(const std::string& path) {
     if (!aside) return Mended::NotAtAll;
     // The journal belongs to the damaged file: played into a copy, it would damage that too.
     for (const char* journal : {"-wal", "-shm"}) {
-      if (Files::Exists(path + journal)) fs::rename(path + journal, *aside + journal, error);
+      if (!Files::Exists(path + journal)) continue;
+      fs::rename(path + journal, *aside + journal, error);
       if (error) return Mended::NotAtAll;
     }
   }

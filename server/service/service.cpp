@@ -5,6 +5,7 @@
 
 #include "foundation/shipped_tables.h"
 #include "server/refusal.h"
+#include "server/store/copies.h"
 
 namespace server {
 namespace {
@@ -25,15 +26,35 @@ bool Writes(const Job& job) {
 
 Reply Answer(const Job& job, int status, std::string body) { return {{job.ticket}, {status, std::move(body)}}; }
 
+/// How far the newest copy may fall behind the store while the game runs. Quitting brings it up to date.
+constexpr int64_t kMillisecondsBetweenCopies = 5 * 60 * 1000;
+
+constexpr const char* kBroughtBack =
+    "The game's data was damaged. It was set aside, and your progress was brought back from its newest good copy.";
+constexpr const char* kBegunAnew =
+    "The game's data was damaged and was set aside. No good copy of it was found, so a new game begins.";
+
 }  // namespace
 
 Service::Service(ServiceOptions options)
     : options_(std::move(options)), random_(options_.seed ? *options_.seed : std::random_device()()) {}
 
+Service::~Service() {
+  if (store_ && has_writes_since_copy_) TakeCopy();
+}
+
 void Service::Open() {
   if (store_) return;
   if (shipped_tables_.empty()) shipped_tables_ = ShippedTables(options_.asset_dir);
-  store_ = std::make_unique<Store>(options_.database, random_);
+  try {
+    if (options_.keeps_copies && copies::IsBroken(options_.database))
+      throw DamagedStore("the store is damaged: its file is missing, empty or a folder");
+    store_ = std::make_unique<Store>(options_.database, random_);
+  } catch (const DamagedStore& damage) {
+    if (!Mend(damage)) throw;
+    store_ = std::make_unique<Store>(options_.database, random_);
+  }
+  if (options_.keeps_copies && !copies::Exist(options_.database)) TakeCopy();
   if (options_.test_email.empty() || options_.test_password.empty()) return;
   try {
     store_->db.Transact([&] { store_->accounts.SetPassword(options_.test_email, options_.test_password); });
@@ -49,8 +70,36 @@ void Service::Fail(const std::exception& error) {
   missed_changes_ = true;
 }
 
+bool Service::Mend(const DamagedStore& damage) {
+  if (!options_.keeps_copies) return false;
+  if (options_.on_failure) options_.on_failure(damage.what());
+  store_.reset();
+  missed_changes_ = true;
+  copies::Mended mended = copies::Mend(options_.database);
+  if (mended == copies::Mended::NotAtAll) return false;
+  if (options_.on_mended) options_.on_mended(mended == copies::Mended::FromCopy ? kBroughtBack : kBegunAnew);
+  return true;
+}
+
+void Service::TakeCopy() {
+  try {
+    copies::Take(store_->db, options_.database);
+    copied_at_ = now_;
+    has_writes_since_copy_ = false;
+  } catch (const DamagedStore& damage) {
+    // The copy read every page and met a broken one: the next request mends the store.
+    if (options_.on_failure) options_.on_failure(damage.what());
+    store_.reset();
+    missed_changes_ = true;
+  } catch (const DatabaseError& error) {
+    // The older copies stay, and the next write tries again.
+    if (options_.on_failure) options_.on_failure(error.what());
+  }
+}
+
 std::vector<Reply> Service::Process(std::span<const Job> jobs) {
   std::vector<Reply> replies;
+  for (const Job& job : jobs) now_ = std::max(now_, job.request.now);
   // Streams open outside transactions, so that they never hear of a write that is then undone.
   auto is_stream = [](const Job& job) { return job.is_leaving || job.request.name == kListen; };
   while (!jobs.empty()) {
@@ -71,10 +120,11 @@ std::vector<Reply> Service::Process(std::span<const Job> jobs) {
   } catch (const std::exception& error) {
     Fail(error);
   }
+  if (store_ && has_writes_since_copy_ && now_ - copied_at_ >= kMillisecondsBetweenCopies) TakeCopy();
   return replies;
 }
 
-void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& replies) {
+void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& replies, bool is_again) {
   size_t before = replies.size();
   try {
     Open();
@@ -83,17 +133,20 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
     };
     if (std::any_of(jobs.begin(), jobs.end(), Writes)) {
       store_->db.Transact(serve);
+      has_writes_since_copy_ = options_.keeps_copies;
     } else {
       serve();
     }
   } catch (const std::exception& error) {
-    Fail(error);
     replies.resize(before);
+    const auto* damage = dynamic_cast<const DamagedStore*>(&error);
+    if (damage && !is_again && Mend(*damage)) return ServeTogether(jobs, replies, true);
+    Fail(error);
     if (jobs.size() == 1) {
       replies.push_back(Answer(jobs[0], 503, "The game's data cannot be read or written just now."));
     } else {
       // One job's failure must not be the others'.
-      for (const Job& job : jobs) ServeTogether({&job, 1}, replies);
+      for (const Job& job : jobs) ServeTogether({&job, 1}, replies, is_again);
     }
   }
   if (!replies.back().events) listeners_.Close(jobs.back().ticket);

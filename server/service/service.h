@@ -23,6 +23,11 @@ struct ServiceOptions {
   std::string test_password;
   /// Hears why the database failed, on the service's thread.
   std::function<void(const std::string&)> on_failure;
+  /// For a store of one player's own: keeps rolling copies of its file, and mends it from them when SQLite finds it
+  /// damaged, at opening or at any statement.
+  bool keeps_copies = false;
+  /// Hears, on the service's thread, what the player is to be told once: that his store was mended.
+  std::function<void(const std::string&)> on_mended;
 };
 
 /// The backend itself: requests in, replies out. For one thread at a time. It opens its database when first needed,
@@ -30,6 +35,8 @@ struct ServiceOptions {
 class Service {
  public:
   explicit Service(ServiceOptions options);
+  /// Takes a last copy of what was written since the one before.
+  ~Service();
 
   /// Serves the jobs in order and adds the events that are due, so it is also worth calling with none. The jobs share
   /// one write to the disk, which is done before this returns.
@@ -45,7 +52,11 @@ class Service {
 
   void Open();
   void Fail(const std::exception& error);
-  void ServeTogether(std::span<const Job> jobs, std::vector<Reply>& replies);
+  /// Sets the damaged store aside and puts its newest good copy in its place. False when it cannot.
+  bool Mend(const DamagedStore& damage);
+  void TakeCopy();
+  /// A batch that found the store damaged is served again, once, on the mended store, so that no save is lost.
+  void ServeTogether(std::span<const Job> jobs, std::vector<Reply>& replies, bool is_again = false);
   Reply Serve(const Job& job);
   std::string Caller(const Request& request) const;
 
@@ -55,6 +66,10 @@ class Service {
   std::unique_ptr<Store> store_;
   /// Changes may have gone unheard while the database was closed.
   bool missed_changes_ = false;
+  /// The game's wall clock at the newest request, and when the newest copy was taken; milliseconds since 1970.
+  int64_t now_ = 0;
+  int64_t copied_at_ = 0;
+  bool has_writes_since_copy_ = false;
   Limits limits_;
   Listeners listeners_;
 };

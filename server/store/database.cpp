@@ -84,6 +84,9 @@ struct Database::Connection {
   [[clang::no_sanitize("vptr")]] PGconn* postgres() {
     return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
   }
+  [[clang::no_sanitize("vptr")]] sqlite_api::sqlite3* sqlite() {
+    return static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_;
+  }
 
   soci::session session;
   std::unordered_map<std::string, Prepared> prepared;
@@ -116,6 +119,10 @@ Database::Database(const std::string& location)
     Run("SET idle_in_transaction_session_timeout = '10s'");
     Run("LISTEN farstride");
   } else {
+    // Damage is looked for before anything is written over it. A badly broken file fails the check itself.
+    if (std::string verdict = Text("PRAGMA quick_check").value_or(""); verdict != "ok") {
+      throw DamagedStore("the store is damaged: " + verdict);
+    }
     Text("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
   }
@@ -136,6 +143,12 @@ std::vector<Database::Row> Database::Select(int columns, const std::string& sql,
     auto entry = connection_->prepared.try_emplace(sql, connection_->session, sql, columns, values).first;
     return entry->second.Execute(values);
   } catch (const soci::soci_error& error) {
+    if (!is_postgres_) {
+      int code = sqlite_api::sqlite3_errcode(connection_->sqlite());
+      if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        throw DamagedStore("the store is damaged: " + error.get_error_message());
+      }
+    }
     throw DatabaseError(error.get_error_message());
   }
 }

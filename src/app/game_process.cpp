@@ -4,6 +4,7 @@
 
 #include "app/hooks.h"
 #include "content/content.h"
+#include "foundation/string_ex.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -16,6 +17,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "server/built_in.h"
+#include "ui/toasts/toast_group.h"
 
 namespace {
 
@@ -44,7 +46,10 @@ void StartBackend(const Options& options) {
   }
 
   server::BuiltInOptions built_in{
-      .database = DataFolder::path() + "/backend.db", .asset_dir = Assets::Root(), .seed = options.seed};
+      .database = DataFolder::path() + "/backend.db",
+      .asset_dir = Assets::Root(),
+      .seed = options.seed,
+      .on_mended = [](const std::string& notice) { ToastGroup::Notice(StringEx::TryL(notice)); }};
   if (options.editor) {
     built_in.test_email = Config::Get("editor_id");
     built_in.test_password = Config::Get("editor_password");

@@ -1,0 +1,120 @@
+#include "server/store/copies.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/format.h"
+
+namespace server::copies {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CopyPath(const std::string& path, int number) { return Format("{0}.copy{1}", path, number); }
+
+/// Renames are only lasting once the folder is on the disk too.
+bool Sync(const std::string& path) {
+  int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  bool synced = fsync(file) == 0;
+  close(file);
+  return synced;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::string folder = fs::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+/// The first column of the first row, or empty.
+std::string Ask(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  std::string answer;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+    if (const unsigned char* text = sqlite3_column_text(statement, 0)) answer = reinterpret_cast<const char*>(text);
+  }
+  sqlite3_finalize(statement);
+  return answer;
+}
+
+/// Whether SQLite reads the file as a whole store, without writing to it. A file too short to be a database reads as
+/// an empty one, so the store's own tables must be there too.
+bool IsWhole(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return false;
+  sqlite3* db = nullptr;
+  bool whole = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+               Ask(db, "PRAGMA quick_check") == "ok" &&
+               Ask(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'signing_key'") == "1";
+  sqlite3_close(db);
+  return whole;
+}
+
+}  // namespace
+
+bool IsBroken(const std::string& path) {
+  std::error_code error;
+  fs::file_status status = fs::symlink_status(path, error);
+  // A missing file is what a crash while mending leaves.
+  if (!fs::exists(status)) return Exist(path);
+  if (!fs::is_regular_file(status)) return true;
+  return fs::file_size(path, error) == 0 && Exist(path);
+}
+
+bool Exist(const std::string& path) {
+  for (int number = 1; number <= kCount; ++number) {
+    if (Files::Exists(CopyPath(path, number))) return true;
+  }
+  return false;
+}
+
+void Take(Database& db, const std::string& path) {
+  const std::string draft = path + ".copy.new";
+  std::error_code error;
+  fs::remove(draft, error);
+  // The copy holds what the store holds, so it is as private; the copying takes an empty file.
+  int file = open(draft.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+  if (file < 0) throw DatabaseError("cannot write a copy of the store");
+  close(file);
+  try {
+    db.Run("VACUUM INTO :file", {draft});
+  } catch (const DatabaseError&) {
+    fs::remove(draft, error);
+    throw;
+  }
+  if (!Sync(draft)) throw DatabaseError("cannot write a copy of the store");
+  for (int number = kCount - 1; number >= 1; --number) {
+    if (Files::Exists(CopyPath(path, number))) fs::rename(CopyPath(path, number), CopyPath(path, number + 1), error);
+  }
+  fs::rename(draft, CopyPath(path, 1), error);
+  if (error) throw DatabaseError("cannot keep a copy of the store: " + error.message());
+  Sync(FolderOf(path));
+}
+
+Mended Mend(const std::string& path) {
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(path, error))) {
+    std::optional<std::string> aside = Files::SetAside(path, "damaged");
+    if (!aside) return Mended::NotAtAll;
+    // The journal belongs to the damaged file: played into a copy, it would damage that too.
+    for (const char* journal : {"-wal", "-shm"}) {
+      if (!Files::Exists(path + journal)) continue;
+      fs::rename(path + journal, *aside + journal, error);
+      if (error) return Mended::NotAtAll;
+    }
+  }
+  for (int number = 1; number <= kCount; ++number) {
+    const std::string copy = CopyPath(path, number);
+    if (!IsWhole(copy)) continue;
+    std::optional<std::string> content = Files::Read(copy);
+    if (content && Files::WriteAtomically(path, *content)) return Mended::FromCopy;
+    return Mended::NotAtAll;
+  }
+  return Mended::Anew;
+}
+
+}  // namespace server::copies

@@ -8,13 +8,38 @@ namespace {
 
 using TokenKind = Accounts::TokenKind;
 
-void CountAttempt(RateLimit& limit, const std::string& key, const Call& call) {
-  // The game's own process cannot be guessing.
-  if (call.request.address.empty() || limit.Allow(key, call.request.now)) return;
-  throw Refusal(429, "Too many sign-in attempts. Please wait a minute.");
+constexpr char kTooManyAttempts[] = "Too many sign-in attempts. Please wait a minute.";
+
+/// The game's own process has no address, and cannot be guessing or farming.
+bool IsLocal(const Call& call) { return call.request.address.empty(); }
+
+/// Wrong passwords and tokens are counted by address, after they failed; once there were too many, no more are tried.
+void RequireFewFailures(const Call& call) {
+  if (!IsLocal(call) && !call.limits.failed_sign_ins_by_address.Allows(call.request.address, call.request.now)) {
+    throw Refusal(429, kTooManyAttempts);
+  }
 }
 
-void CountAttempt(Call& call) { CountAttempt(call.limits.sign_ins_by_address, call.request.address, call); }
+void CountFailure(Call& call) {
+  if (IsLocal(call) || call.limits.failed_sign_ins_by_address.Allow(call.request.address, call.request.now)) return;
+  throw Refusal(429, kTooManyAttempts);
+}
+
+/// Counts a new account by its address, its network and among all, or refuses it if any of them has had enough.
+void CountNewAccount(Call& call) {
+  if (IsLocal(call)) return;
+  Limits& limits = call.limits;
+  const std::string& address = call.request.address;
+  std::string network = NetworkOf(address, limits);
+  int64_t now = call.request.now;
+  if (!limits.new_accounts_by_address.Allows(address, now) || !limits.new_accounts_by_network.Allows(network, now) ||
+      !limits.new_accounts.Allows("", now)) {
+    throw Refusal(429, "Too many new accounts are being made. Please try again later.");
+  }
+  limits.new_accounts_by_address.Allow(address, now);
+  limits.new_accounts_by_network.Allow(network, now);
+  limits.new_accounts.Allow("", now);
+}
 
 std::string Welcome(const Call& call, const std::string& uid) {
   return Json::Object({{"uid", uid},
@@ -25,26 +50,56 @@ std::string Welcome(const Call& call, const std::string& uid) {
 }
 
 std::string WithDevice(Call& call) {
-  CountAttempt(call);
-  return Welcome(call, call.accounts.SignInWithDevice(call.form.Text("secret")));
+  const std::string& secret = call.form.Text("secret");
+  if (auto uid = call.accounts.DeviceUser(secret)) return Welcome(call, *uid);
+  CountNewAccount(call);
+  return Welcome(call, call.accounts.AddDevice(secret));
+}
+
+std::string WithCheckedPassword(Call& call, const std::string& matches) {
+  if (matches.empty()) {
+    CountFailure(call);
+    throw Refusal(401, "The e-mail address or the password is wrong.");
+  }
+  return Welcome(call, call.accounts.FindEmail(call.form.Text("email")).value().uid);
 }
 
 std::string WithEmail(Call& call) {
-  CountAttempt(call);
+  RequireFewFailures(call);
   const std::string& email = call.form.Text("email");
-  if (call.accounts.HasEmail(email)) CountAttempt(call.limits.sign_ins_by_email, Utf8::ToLower(email), call);
-  return Welcome(call, call.accounts.SignInWithEmail(email, call.form.Text("password")));
+  std::optional<Accounts::EmailLogin> login = call.accounts.FindEmail(email);
+  if (!login) {
+    CountFailure(call);
+    throw Refusal(401, "The e-mail address or the password is wrong.");
+  }
+  if (!IsLocal(call) && !call.limits.sign_ins_by_email.Allow(Utf8::ToLower(email), call.request.now)) {
+    throw Refusal(429, kTooManyAttempts);
+  }
+  call.password_work = PasswordWork{call.form.Text("password"), login->password_hash, WithCheckedPassword};
+  return {};
+}
+
+std::string WithNewPassword(Call& call, const std::string& hash) {
+  if (hash.empty()) throw Refusal(503, "The server is busy. Please try again.");
+  const std::string& email = call.form.Text("email");
+  // Another request may have taken the address while the password was hashed.
+  if (call.accounts.HasEmail(email)) throw Refusal(409, "That e-mail address already has an account.");
+  return Welcome(call, call.accounts.SetPasswordHash(email, hash));
 }
 
 std::string WithNewEmail(Call& call) {
-  CountAttempt(call);
   const std::string& email = call.form.Text("email");
+  const std::string& password = call.form.Text("password");
+  Accounts::CheckEmail(email);
+  Accounts::CheckPassword(password);
   if (call.accounts.HasEmail(email)) throw Refusal(409, "That e-mail address already has an account.");
-  return Welcome(call, call.accounts.SetPassword(email, call.form.Text("password")));
+  CountNewAccount(call);
+  call.password_work = PasswordWork{password, "", WithNewPassword};
+  return {};
 }
 
 std::string Anonymously(Call& call) {
-  CountAttempt(call);
+  CountNewAccount(call);
   return Welcome(call, call.accounts.Create());
 }
 
@@ -53,7 +108,7 @@ std::string WithToken(Call& call) {
   if (auto uid = call.accounts.Verify(TokenKind::Refresh, call.form.Text("token"), call.request.now)) {
     return Welcome(call, *uid);
   }
-  CountAttempt(call);
+  CountFailure(call);
   throw Refusal(401, "The sign-in token is not valid.");
 }
 

@@ -25,17 +25,25 @@ void CountFailure(Call& call) {
   throw Refusal(429, kTooManyAttempts);
 }
 
-/// Counts a new account by its address, its network and among all, or refuses it if any of them has had enough.
+/// Refuses a new account if its address, its network or all together have had enough.
+void RequireRoomForAccount(const Call& call) {
+  if (IsLocal(call)) return;
+  const Limits& limits = call.limits;
+  const std::string& address = call.request.address;
+  int64_t now = call.request.now;
+  if (!limits.new_accounts_by_address.Allows(address, now) ||
+      !limits.new_accounts_by_network.Allows(NetworkOf(address, limits), now) || !limits.new_accounts.Allows("", now)) {
+    throw Refusal(429, "Too many new accounts are being made. Please try again later.");
+  }
+}
+
 void CountNewAccount(Call& call) {
+  RequireRoomForAccount(call);
   if (IsLocal(call)) return;
   Limits& limits = call.limits;
   const std::string& address = call.request.address;
   std::string network = NetworkOf(address, limits);
   int64_t now = call.request.now;
-  if (!limits.new_accounts_by_address.Allows(address, now) || !limits.new_accounts_by_network.Allows(network, now) ||
-      !limits.new_accounts.Allows("", now)) {
-    throw Refusal(429, "Too many new accounts are being made. Please try again later.");
-  }
   limits.new_accounts_by_address.Allow(address, now);
   limits.new_accounts_by_network.Allow(network, now);
   limits.new_accounts.Allow("", now);
@@ -92,6 +100,7 @@ std::string WithNewEmail(Call& call) {
   const std::string& password = call.form.Text("password");
   Accounts::CheckEmail(email);
   Accounts::CheckPassword(password);
+  RequireRoomForAccount(call);
   if (call.accounts.HasEmail(email)) throw Refusal(409, "That e-mail address already has an account.");
   CountNewAccount(call);
   call.password_work = PasswordWork{password, "", WithNewPassword};

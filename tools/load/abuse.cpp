@@ -98,8 +98,9 @@ void Measure(const std::string& folder, const std::string& server, const char* l
   long peak = PeakMegabytes(process.pid());
   // Whatever else it did, an abuse that slowed the honest player or swelled the server was not stopped.
   bool stopped = outcome.stopped && worst <= kSaveBudget && peak <= kMemoryBudget;
+  const char* verdict = abuse.run == Quiet ? "" : stopped ? "yes" : "NO";
   std::printf("| %-21s | %-6s | %7.1f ms | %8.1f ms | %5ld MB | %-7s | %s |\n", abuse.name, label, median, worst, peak,
-              stopped ? "yes" : "NO", outcome.what.c_str());
+              verdict, outcome.what.c_str());
   std::fflush(stdout);
 }
 

@@ -9,6 +9,7 @@ namespace {
 using TokenKind = Accounts::TokenKind;
 
 constexpr char kTooManyAttempts[] = "Too many sign-in attempts. Please wait a minute.";
+constexpr char kWrongPassword[] = "The e-mail address or the password is wrong.";
 
 /// The game's own process has no address, and cannot be guessing or farming.
 bool IsLocal(const Call& call) { return call.request.address.empty(); }
@@ -65,11 +66,12 @@ std::string WithDevice(Call& call) {
 }
 
 std::string WithCheckedPassword(Call& call, const std::string& matches) {
-  if (matches.empty()) {
+  std::optional<Accounts::EmailLogin> login = call.accounts.FindEmail(call.form.Text("email"));
+  if (matches.empty() || !login) {
     CountFailure(call);
-    throw Refusal(401, "The e-mail address or the password is wrong.");
+    throw Refusal(401, kWrongPassword);
   }
-  return Welcome(call, call.accounts.FindEmail(call.form.Text("email")).value().uid);
+  return Welcome(call, login->uid);
 }
 
 std::string WithEmail(Call& call) {
@@ -78,7 +80,7 @@ std::string WithEmail(Call& call) {
   std::optional<Accounts::EmailLogin> login = call.accounts.FindEmail(email);
   if (!login) {
     CountFailure(call);
-    throw Refusal(401, "The e-mail address or the password is wrong.");
+    throw Refusal(401, kWrongPassword);
   }
   if (!IsLocal(call) && !call.limits.sign_ins_by_email.Allow(Utf8::ToLower(email), call.request.now)) {
     throw Refusal(429, kTooManyAttempts);

@@ -1,7 +1,8 @@
-// A bounded abuse run on loopback: "abuse FOLDER [SERVER]" starts farstride-server on a fresh SQLite world in FOLDER
-// for each abuse in turn, with one honest player saving steadily, and prints his saves' median and 99th percentile,
-// the server's peak memory and whether the abuse was stopped. With SERVER, another build of the server runs the same
-// abuses first, for comparison. Every abuse ends by itself, and all traffic stays on 127.0.0.0/8.
+// A bounded abuse run on loopback: "abuse FOLDER|postgresql://... [SERVER]" starts farstride-server on a fresh world,
+// an SQLite file in FOLDER or a new database on that PostgreSQL, for each abuse in turn, with one honest player saving
+// steadily, and prints his saves' median and 99th percentile, the server's peak memory and whether the abuse was
+// stopped. With SERVER, another build of the server runs the same abuses first, for comparison. Every abuse ends by
+// itself, and all traffic stays on 127.0.0.0/8.
 
 #include <sys/resource.h>
 
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "server/store/database.h"
 #include "tools/load/abuse_runs.h"
 #include "tools/load/server_process.h"
 
@@ -84,9 +86,21 @@ long PeakMegabytes(pid_t pid) {
   return 0;
 }
 
-void Measure(const std::string& folder, const std::string& server, const char* label, const Abuse& abuse) {
-  std::string database = folder + "/abuse.db";
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(database + suffix);
+/// An empty database in the folder, or beside the PostgreSQL database that `place` names.
+std::string FreshDatabase(const std::string& place) {
+  if (!place.starts_with("postgres")) {
+    std::string file = place + "/abuse.db";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+    return file;
+  }
+  static int count = 0;
+  std::string name = "abuse_" + std::to_string(getpid()) + "_" + std::to_string(++count);
+  server::Database(place).Run("CREATE DATABASE " + name);
+  return place.substr(0, place.rfind('/') + 1) + name;
+}
+
+void Measure(const std::string& place, const std::string& server, const char* label, const Abuse& abuse) {
+  std::string database = FreshDatabase(place);
   World world = MakeWorld(database, 59);
   ServerProcess process({"--db", database, "--listen", "127.0.0.1:0", "--assets", Assets::Root()}, server);
   std::string url = process.ReadUrl();

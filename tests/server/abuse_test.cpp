@@ -1,11 +1,31 @@
 #include <chrono>
+#include <map>
 #include <thread>
+#include <tuple>
 
 #include "server/store/paths.h"
 #include "tests/server/service_test.h"
 
 namespace server {
 namespace {
+
+TEST(LimitsTest, NetworksAreTheLeadingBitsOfAnAddressAndSettingsAreChecked) {
+  Limits limits;
+  ASSERT_TRUE(SetLimit(limits, "network-bits=24,56"));
+  const std::tuple<std::string, std::string, bool> kPairs[] = {
+      {"203.0.113.9", "203.0.113.200", true},           {"203.0.113.9", "203.0.114.9", false},
+      {"203.0.113.9", "::ffff:203.0.113.77", true},     {"2001:db8:1:2a::1", "2001:db8:1:2b:ffff::9", true},
+      {"2001:db8:1:2a::1", "2001:db8:1:12a::1", false}, {"2001:db8::1", "203.0.113.9", false},
+  };
+  for (const auto& [one, other, is_same] : kPairs) {
+    EXPECT_EQ(NetworkOf(one, limits) == NetworkOf(other, limits), is_same) << one << " " << other;
+  }
+  for (const char* wrong : {"network-bits=33,64", "chat-lines=0,1", "chat-lines=5", "chat-lines=5,x", "referrals=3",
+                            "referrals-per-day=-1", "reports=1,1e9", "new-accounts"}) {
+    EXPECT_FALSE(SetLimit(limits, wrong)) << wrong;
+  }
+  EXPECT_EQ(limits.ipv4_network_bits, 24);
+}
 
 class AbuseTest : public ServiceTest {
  protected:

@@ -64,7 +64,9 @@ std::string Push(Call& call) {
   if (!sent["h"].IsNull()) line.Set("h", std::max(sent["h"].AsInt(), 0));
 
   if (IsMuted(call) || players::IsBanned(call.db, call.uid)) throw Refusal(403, "You cannot chat at the moment.");
-  if (!call.limits.chat_lines.Allow(call.uid, call.request.now)) throw Refusal(429, "You are sending too fast.");
+  if (!AllowEach(call.limits.chat_lines, call.limits.chat_lines_by_address, call)) {
+    throw Refusal(429, "You are sending too fast.");
+  }
   return paths::Push(call.db, room, line);
 }
 

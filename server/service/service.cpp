@@ -37,7 +37,15 @@ constexpr const char* kBegunAnew =
 }  // namespace
 
 Service::Service(ServiceOptions options)
-    : options_(std::move(options)), random_(options_.seed ? *options_.seed : std::random_device()()) {}
+    : options_(std::move(options)),
+      random_(options_.seed ? *options_.seed : std::random_device()()),
+      limits_(options_.limits) {
+  if (options_.password_threads > 0) {
+    std::function<void()> on_done = options_.on_password_done;
+    if (!on_done) on_done = [] {};
+    hasher_ = std::make_unique<PasswordHasher>(options_.password_threads, std::move(on_done));
+  }
+}
 
 Service::~Service() {
   if (store_ && has_writes_since_copy_) TakeCopy();
@@ -65,7 +73,8 @@ void Service::Open() {
 
 void Service::Fail(const std::exception& error) {
   // One line tells of an outage; those that follow from it would say no more.
-  if (options_.on_failure && !missed_changes_) options_.on_failure(error.what());
+  if (options_.on_failure && !is_failing_) options_.on_failure(error.what());
+  is_failing_ = true;
   store_.reset();
   missed_changes_ = true;
 }
@@ -100,6 +109,8 @@ void Service::TakeCopy() {
 std::vector<Reply> Service::Process(std::span<const Job> jobs) {
   std::vector<Reply> replies;
   for (const Job& job : jobs) now_ = std::max(now_, job.request.now);
+  if (std::vector<Job> hashed = TakeHashed(); !hashed.empty()) ServeTogether(hashed, replies);
+  finishing_.clear();
   // Streams open outside transactions, so that they never hear of a write that is then undone.
   auto is_stream = [](const Job& job) { return job.is_leaving || job.request.name == kListen; };
   while (!jobs.empty()) {
@@ -129,7 +140,9 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
   try {
     Open();
     auto serve = [&] {
-      for (const Job& job : jobs) replies.push_back(Serve(job));
+      for (const Job& job : jobs) {
+        if (std::optional<Reply> reply = Serve(job)) replies.push_back(std::move(*reply));
+      }
     };
     if (std::any_of(jobs.begin(), jobs.end(), Writes)) {
       store_->db.Transact(serve);
@@ -137,6 +150,7 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
     } else {
       serve();
     }
+    is_failing_ = false;
   } catch (const std::exception& error) {
     replies.resize(before);
     const auto* damage = dynamic_cast<const DamagedStore*>(&error);
@@ -149,28 +163,60 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
       for (const Job& job : jobs) ServeTogether({&job, 1}, replies, is_again);
     }
   }
-  if (!replies.back().events) listeners_.Close(jobs.back().ticket);
+  if (replies.size() > before && !replies.back().events) listeners_.Close(jobs.back().ticket);
 }
 
-Reply Service::Serve(const Job& job) {
+std::optional<Reply> Service::Serve(const Job& job) {
   const Request& request = job.request;
   try {
     if (request.name == kListen) {
       std::string uid = Caller(request);
       std::string events =
           listeners_.Open(store_->db, job.ticket, uid, Json::Parse(Form(request.form).Text("watches")));
-      return {.to = {job.ticket}, .events = std::make_shared<std::string>(std::move(events))};
+      return Reply{.to = {job.ticket}, .events = std::make_shared<std::string>(std::move(events))};
     }
     const Function* function = FindFunction(request.name);
     if (!function) throw Refusal(404, "The server does not know that request.");
     std::string uid = function->traits & Function::kPublic ? "" : Caller(request);
     Call call{store_->db, store_->accounts, limits_, random_, shipped_tables_, request, Form(request.form), uid};
-    return Answer(job, 200, function->run(call));
+    if (auto entry = finishing_.find(job.ticket); entry != finishing_.end()) {
+      return Answer(job, 200, entry->second.finish(call, entry->second.outcome));
+    }
+    std::string body = function->run(call);
+    if (call.password_work) return Defer(job, call);
+    return Answer(job, 200, std::move(body));
   } catch (const Refusal& refusal) {
     return Answer(job, refusal.status, refusal.what());
   } catch (const JsonError&) {
     return Answer(job, 400, "The request is malformed.");
   }
+}
+
+std::optional<Reply> Service::Defer(const Job& job, Call& call) {
+  PasswordWork& work = *call.password_work;
+  PasswordHasher::Task task{job.ticket, std::move(work.password), std::move(work.hash)};
+  if (!hasher_) return Answer(job, 200, work.finish(call, PasswordHasher::Outcome(task)));
+  // A batch that failed is served again, and its passwords are already on their way.
+  if (waiting_.contains(job.ticket)) return std::nullopt;
+  if (hasher_->Load() >= static_cast<size_t>(limits_.waiting_passwords)) {
+    return Answer(job, 503, "The server is busy. Please try again.");
+  }
+  hasher_->Add(std::move(task));
+  waiting_.emplace(job.ticket, Waiting{job, work.finish, {}});
+  return std::nullopt;
+}
+
+std::vector<Job> Service::TakeHashed() {
+  std::vector<Job> jobs;
+  if (!hasher_) return jobs;
+  for (PasswordHasher::Done& done : hasher_->TakeDone()) {
+    auto entry = waiting_.extract(done.ticket);
+    if (!entry) continue;
+    entry.mapped().outcome = std::move(done.outcome);
+    jobs.push_back(entry.mapped().job);
+    finishing_.emplace(done.ticket, std::move(entry.mapped()));
+  }
+  return jobs;
 }
 
 std::string Service::Caller(const Request& request) const {

@@ -155,6 +155,23 @@ TEST_P(HostedTest, AServerOutlivesTheLossOfItsDatabaseConnection) {
   EXPECT_EQ(Say(ann, "Good").error, "");
 }
 
+TEST_P(HostedTest, AnOperatorsLimitsHoldAndPasswordsAreHashedAsideForTheWholeServer) {
+  EXPECT_FALSE(ServerProcess({"--db", database, "--limit", "new-accounts=many", "--listen", "127.0.0.1:0"}).End(0));
+  std::string url = Serve("127.0.0.1:0", {"--limit", "new-accounts-per-address=2,60"});
+  Fields account = {{"email", "ann@example.org"}, {"password", "135790"}};
+  auto sign_in = [&](const char* function, const Fields& fields) {
+    Game& game = games.emplace_back(Online::Options{.server_url = url});
+    Result result = Await([&](auto done) { game.client.session.SignIn(function, fields, done); });
+    return result.ok() ? game.uid() : result.error;
+  };
+  std::string ann = sign_in("auth-create", account);
+  EXPECT_THAT(ann, StartsWith("Hero-"));
+  EXPECT_EQ(sign_in("auth-email", account), ann);
+  EXPECT_THAT(sign_in("auth-anonymous", {}), StartsWith("Hero-"));
+  EXPECT_EQ(sign_in("auth-anonymous", {}), "Too many new accounts are being made. Please try again later.");
+  EXPECT_EQ(sign_in("auth-email", account), ann);
+}
+
 /// What does not depend on the store.
 class FrontTest : public HostedTest {};
 INSTANTIATE_TEST_SUITE_P(On, FrontTest, testing::Values("Sqlite"), [](const auto& test) { return test.param; });

@@ -82,7 +82,8 @@ bool IsWhole(const std::string& path) {
 
 bool IsBroken(const std::string& path) {
   std::error_code error;
-  fs::file_status status = fs::symlink_status(path, error);
+  // A store may be kept elsewhere through a link.
+  fs::file_status status = fs::status(path, error);
   // A missing file is what a crash while mending leaves.
   if (!fs::exists(status)) return Exist(path);
   if (!fs::is_regular_file(status)) return true;

@@ -239,6 +239,22 @@ TEST_F(BuiltInTest, ADamagedStoreIsSetAsideOnceAndTheNewestCopyBringsTheProgress
   }
 }
 
+TEST_F(BuiltInTest, AStoreKeptElsewhereThroughALinkIsNoDamage) {
+  Launch();
+  Call("user-save", {{"data", Record("Ann", 5)}});
+  Frames(1);
+  Online::Stop();
+  std::filesystem::rename(database, folder + "/elsewhere.db");
+  std::filesystem::create_symlink(folder + "/elsewhere.db", database);
+
+  Launch();
+  WebRequest load = Call("user-load", {});
+  Frames(1);
+  EXPECT_EQ(Json::Parse(load.body())["user"]["stageHigh"], 5);
+  EXPECT_THAT(notices, testing::IsEmpty());
+  EXPECT_TRUE(std::filesystem::is_symlink(database));
+}
+
 TEST_F(BuiltInTest, ASaveThatMeetsDamageIsKeptInTheMendedStore) {
   Launch();
   Call("user-save", {{"data", Record("Ann", 3)}});

@@ -58,6 +58,8 @@ void Service::Open() {
     if (options_.keeps_copies && copies::IsBroken(options_.database))
       throw DamagedStore("the store is damaged: its file is missing, empty or a folder");
     store_ = std::make_unique<Store>(options_.database, random_);
+    // Opening checks the pages; a record garbled inside a whole page shows only when it is read.
+    if (options_.keeps_copies) copies::Check(store_->db);
   } catch (const DamagedStore& damage) {
     if (!Mend(damage)) throw;
     store_ = std::make_unique<Store>(options_.database, random_);
@@ -96,7 +98,7 @@ void Service::TakeCopy() {
     copied_at_ = now_;
     has_writes_since_copy_ = false;
   } catch (const DamagedStore& damage) {
-    // The copy read every page and met a broken one: the next request mends the store.
+    // The store is damaged and was not copied: the next request mends it.
     if (options_.on_failure) options_.on_failure(damage.what());
     store_.reset();
     missed_changes_ = true;

@@ -15,13 +15,16 @@ constexpr int kCount = 3;
 bool IsBroken(const std::string& path);
 bool Exist(const std::string& path);
 
-/// Writes a fresh copy of `db`, which is open on `path`, and lets the oldest go. A crash leaves every copy whole.
-/// Outside a transaction; throws `DatabaseError`.
+/// Throws `DamagedStore` unless SQLite finds the open store whole and every player's record in it still reads.
+void Check(Database& db);
+
+/// Writes a fresh copy of `db`, which is open on `path`, and lets the oldest go; a damaged store is not copied, and
+/// throws `DamagedStore`. A crash leaves every copy whole. Outside a transaction; throws `DatabaseError`.
 void Take(Database& db, const std::string& path);
 
 enum class Mended { FromCopy, Anew, NotAtAll };
-/// Sets the damaged store and its journal aside as "<path>.damaged" and puts the newest copy that SQLite finds whole
-/// in its place. With no such copy, the store begins anew. The store must be closed.
+/// Sets the damaged store and its journal aside as "<path>.damaged" and puts the newest copy that passes `Check` in
+/// its place. With no such copy, the store begins anew. The store must be closed.
 Mended Mend(const std::string& path);
 
 }  // namespace server::copies

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/online.h"
 #include "server/service/service.h"
+#include "server/store/copies.h"
 #include "tests/server/store_test.h"
 
 namespace {
@@ -188,6 +189,31 @@ const std::vector<std::pair<std::string, std::function<void(const std::string&)>
        std::filesystem::create_directory(path);
      }},
     {"gone, as a crash while mending leaves it", [](const std::string& path) { std::filesystem::remove(path); }},
+    {"gone, and the journal of its last writes left",
+     [](const std::string& path) {
+       // A store played in for a while keeps its pages in another order than its newest copy.
+       {
+         server::Database store(path);
+         store.Run("INSERT INTO nodes VALUES ('long', :value)", {std::string(20000, 'n')});
+         store.Run(
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+             " INSERT INTO accounts SELECT 'filler-' || i FROM n");
+         server::copies::Take(store, path);
+       }
+       {
+         server::Database store(path);
+         store.Run("INSERT INTO accounts VALUES ('last')");
+         std::filesystem::copy_file(path + "-wal", path + ".left");
+       }
+       std::filesystem::remove(path);
+       std::filesystem::rename(path + ".left", path + "-wal");
+     }},
+    {"the record garbled inside a page that SQLite finds whole",
+     [](const std::string& path) {
+       std::string content = *Files::Read(path);
+       for (size_t at = 0; (at = content.find("\"stageHigh\":5", at)) != std::string::npos;) content[at += 12] = 'Z';
+       std::ofstream(path) << content;
+     }},
 };
 
 TEST_F(BuiltInTest, ADamagedStoreIsSetAsideOnceAndTheNewestCopyBringsTheProgressBack) {
@@ -211,6 +237,22 @@ TEST_F(BuiltInTest, ADamagedStoreIsSetAsideOnceAndTheNewestCopyBringsTheProgress
     EXPECT_THAT(std::exchange(notices, {}), ElementsAre(testing::HasSubstr("brought back from its newest good copy")));
     EXPECT_EQ(std::filesystem::exists(database + ".damaged"), is_there);
   }
+}
+
+TEST_F(BuiltInTest, AStoreKeptElsewhereThroughALinkIsNoDamage) {
+  Launch();
+  Call("user-save", {{"data", Record("Ann", 5)}});
+  Frames(1);
+  Online::Stop();
+  std::filesystem::rename(database, folder + "/elsewhere.db");
+  std::filesystem::create_symlink(folder + "/elsewhere.db", database);
+
+  Launch();
+  WebRequest load = Call("user-load", {});
+  Frames(1);
+  EXPECT_EQ(Json::Parse(load.body())["user"]["stageHigh"], 5);
+  EXPECT_THAT(notices, testing::IsEmpty());
+  EXPECT_TRUE(std::filesystem::is_symlink(database));
 }
 
 TEST_F(BuiltInTest, ASaveThatMeetsDamageIsKeptInTheMendedStore) {

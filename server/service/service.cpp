@@ -64,7 +64,15 @@ void Service::Open() {
     if (!Mend(damage)) throw;
     store_ = std::make_unique<Store>(options_.database, random_);
   }
-  if (options_.keeps_copies && !copies::Exist(options_.database)) TakeCopy();
+  if (options_.keeps_copies) {
+    // The copy taken when the game last quit is fresh: the next one is due a while after this start, not at once, so
+    // that the copies reach back over more than the last two launches.
+    if (copies::Exist(options_.database)) {
+      copied_at_ = now_;
+    } else {
+      TakeCopy();
+    }
+  }
   if (options_.test_email.empty() || options_.test_password.empty()) return;
   try {
     store_->db.Transact([&] { store_->accounts.SetPassword(options_.test_email, options_.test_password); });

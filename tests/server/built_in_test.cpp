@@ -299,7 +299,10 @@ TEST_F(BuiltInTest, ADamagedSecretIsSetAsideAndThePlayerSignedInAgainFromItsCopy
   std::string secret = Online::DeviceSecret().value.value();
   const std::string path = folder + "/device.secret";
   const std::pair<const char*, std::string> kDamage[] = {
-      {"not hex", std::string(64, 'g')}, {"garbage", std::string(4096, '\xe9')}, {"short", "0123abcd"}};
+      {"not hex", std::string(64, 'g')},
+      {"garbage", std::string(4096, '\xe9')},
+      {"short", "0123abcd"},
+      {"other hex digits", std::string(secret).replace(0, 1, secret[0] == '0' ? "1" : "0")}};
   int set_aside = 0;
   for (const auto& [name, damaged] : kDamage) {
     SCOPED_TRACE(name);

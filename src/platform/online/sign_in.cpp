@@ -30,22 +30,51 @@ std::optional<std::string> ReadSecret(const std::string& path) {
   return secret;
 }
 
+/// A short hash of the secret, so that the copy knows itself whole: a secret altered into other hex digits still
+/// looks like a secret, and only a copy that can tell would keep the player from being made anew.
+std::string Checksum(const std::string& secret) {
+  unsigned char hash[8];
+  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nullptr,
+                     0);
+  char hex[2 * sizeof hash + 1];
+  sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+  return hex;
+}
+
+/// The copy is the secret, a line feed and its checksum; one whose checksum does not fit is no copy.
+std::optional<std::string> ReadCopy(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::string text = Files::Read(path).value_or("");
+  size_t line = text.find('\n');
+  if (line == std::string::npos || line != 2 * kSecretBytes) return std::nullopt;
+  std::string secret = text.substr(0, line);
+  if (Utf8::Trim(text.substr(line + 1)) != Checksum(secret)) return std::nullopt;
+  return secret;
+}
+
+bool WriteCopy(const std::string& path, const std::string& secret) {
+  return Files::WriteAtomically(path, secret + "\n" + Checksum(secret) + "\n");
+}
+
 }  // namespace
 
 SecretResult DeviceSecret() {
   const std::string& folder = client().options.data_dir;
   if (folder.empty()) return {{"There is no data folder."}};
+  if (sodium_init() < 0) return {{"The system has no source of randomness."}};
   const std::string path = folder + "/device.secret";
   const std::string copy = path + ".copy";
   const bool exists = Files::Exists(path);
   std::optional<std::string> secret = exists ? ReadSecret(path) : std::nullopt;
-  std::optional<std::string> kept = ReadSecret(copy);
-  if (secret) {
+  std::optional<std::string> kept = ReadCopy(copy);
+  if (secret && (!kept || kept == secret)) {
     // Without a good copy the game plays on, and the next start tries again.
-    if (kept != secret) (void)Files::WriteAtomically(copy, *secret);
+    if (!kept) (void)WriteCopy(copy, *secret);
     return {{.value = secret}};
   }
   if (kept) {
+    // The copy vouches for itself, so a secret that differs from it was damaged, even into other hex digits.
     if (exists) {
       Debug::LogError("Setting aside the damaged " + path);
       if (!Files::SetAside(path, "damaged")) return {{"The file " + path + " cannot be written."}};
@@ -55,13 +84,12 @@ SecretResult DeviceSecret() {
   }
   if (exists) return {{kLost}};
 
-  if (sodium_init() < 0) return {{"The system has no source of randomness."}};
   unsigned char bytes[kSecretBytes];
   char made[2 * kSecretBytes + 1];
   randombytes_buf(bytes, sizeof bytes);
   sodium_bin2hex(made, sizeof made, bytes, sizeof bytes);
   if (!Files::WriteAtomically(path, made)) return {{"The file " + path + " cannot be written."}};
-  (void)Files::WriteAtomically(copy, made);
+  (void)WriteCopy(copy, made);
   return {{.value = made}};
 }
 

@@ -23,6 +23,11 @@ bool HasEffects(const Material& material) {
   return material.hue_shift != 0 || DissolveOf(material) > 0 || material.shader == Shader::Spirit;
 }
 
+/// An opaque quad smaller than this is blended all the same: a draw call of its own would cost more than it saves.
+constexpr float kLeastUnblendedPixels = 64 * 64;
+/// A layer that comes this close to an edge of the view still covers the middle of every pixel there.
+constexpr float kCoverSlack = 0.25f;
+
 bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !texture.repeats; }
 
 }  // namespace
@@ -34,6 +39,8 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
   const Vec2 origin = to_view.InversePoint({0, 0});
   view_ = Affine{to_view.InversePoint({1, 0}) - origin, to_view.InversePoint({0, 1}) - origin, origin}.Bounds(
       {-1, -1, 2, 2});
+  to_pixels_ = Affine{{viewport.width / 2, 0}, {0, viewport.height / 2}, viewport.center()} * to_view;
+  hides_view_ = false;
   run_count_ = 0;
   current_ = nullptr;
   group_ = clip_ = std::nullopt;
@@ -49,23 +56,26 @@ void Batch::Group(Rect bounds) {
   current_ = nullptr;
 }
 
-Batch::Run& Batch::FindRun(Texture* texture, Program program) {
+Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
+  const auto has_texture = [&](const Run& run) {
+    return run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
+  };
   const auto suits = [&](const Run& run) {
-    const bool has_texture = run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
-    return has_texture && run.program == program && run.clip == clip_;
+    return has_texture(run) && run.program == program && run.blended == blended && run.clip == clip_;
   };
   size_t first = 0;
   while (first < run_count_ && !suits(runs_[first])) ++first;
 
   // The earliest call that will do leaves the later ones free for what is drawn on top.
   Run* earliest = nullptr;
-  // The effects program draws plain sprites too, only slower. That beats a draw call for each fighter of a crowd.
+  // A slower program, or blending, draws the quad all the same. That beats a draw call for each fighter of a crowd.
   Run* slower = nullptr;
   for (size_t i = run_count_; i-- > 0;) {
     Run& run = runs_[i];
     if (i == first) return run;
     if (suits(run)) earliest = &run;
-    if (run.clip == clip_ && run.texture == texture && run.program == Program::Effects && program == Program::Plain)
+    if (run.clip == clip_ && run.texture == texture && run.program > program && run.program != Program::RoundedRect &&
+        (run.blended || !blended))
       slower = &run;
     const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
     if (!group_ || std::any_of(run.covered.begin(), run.covered.end(), lies_under)) break;
@@ -75,6 +85,7 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program) {
   Run& run = ++run_count_ > runs_.size() ? runs_.emplace_back() : runs_[run_count_ - 1];
   run.texture = texture;
   run.program = program;
+  run.blended = blended;
   run.clip = clip_;
   run.vertices.clear();
   run.shapes.clear();
@@ -82,9 +93,9 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program) {
   return run;
 }
 
-Batch::Run& Batch::RunFor(Texture* texture, Program program) {
-  if (!current_ || current_->texture != texture || current_->program != program) {
-    current_ = &FindRun(texture ? texture : Textures::White(), program);
+Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
+  if (!current_ || current_->texture != texture || current_->program != program || current_->blended != blended) {
+    current_ = &FindRun(texture ? texture : Textures::White(), program, blended);
     if (group_) current_->covered.push_back(*group_);
   }
   return *current_;
@@ -108,8 +119,13 @@ Batch::Vertex* Batch::Append(Run& run, const Material& material) {
   return &run.vertices.back() - 3;
 }
 
+Batch::Program Batch::ProgramFor(const Material& material) {
+  if (HasEffects(material)) return Program::Effects;
+  return material.add == Colors::kBlack ? Program::Plain : Program::Tinted;
+}
+
 void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& material) {
-  Vertex* vertex = Append(RunFor(texture, HasEffects(material) ? Program::Effects : Program::Plain), material);
+  Vertex* vertex = Append(RunFor(texture, ProgramFor(material)), material);
   for (const Corner& corner : corners) {
     vertex->position = corner.position;
     vertex->uv = texture ? corner.uv : kWhiteSpot;
@@ -118,14 +134,29 @@ void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& m
 }
 
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
-                const Material& material) {
-  Vertex* vertices = Append(RunFor(texture, HasEffects(material) ? Program::Effects : Program::Plain), material);
+                const Material& material, bool opaque) {
+  const uint32_t shade = Shade(color, material);
+  const Program program = ProgramFor(material);
+  bool blended = true;
+  if ((opaque || !texture) && shade >> 24 == 255 && program != Program::Effects) {
+    const Affine to_pixels = to_pixels_ * to_world;
+    const Rect pixels = to_pixels.Bounds(box);
+    blended = pixels.width * pixels.height < kLeastUnblendedPixels;
+    const Rect view = viewport_.Grown(-kCoverSlack);
+    const bool upright = to_pixels.x_axis.y == 0 && to_pixels.y_axis.x == 0;
+    if (upright && !clip_ && pixels.Contains(view.min()) && pixels.Contains(view.max())) {
+      // Nothing gathered so far can be seen.
+      run_count_ = 0;
+      current_ = nullptr;
+      hides_view_ = true;
+    }
+  }
+  Vertex* vertices = Append(RunFor(texture, program, blended), material);
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height;
   if (!texture) uv_min = uv_max = kWhiteSpot;
   const Vec2 positions[] = {corner, corner + up, corner + up + across, corner + across};
   const Vec2 uvs[] = {uv_min, {uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}};
-  const uint32_t shade = Shade(color, material);
   for (int i = 0; i < 4; ++i) {
     vertices[i].position = positions[i];
     vertices[i].uv = uvs[i];
@@ -139,6 +170,17 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   if (group_) Group(bounds);
   const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
   Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material);
+}
+
+bool Batch::SameAs(const Batch& other) const {
+  if (run_count_ != other.run_count_ || viewport_ != other.viewport_ || to_view_ != other.to_view_) return false;
+  for (size_t i = 0; i < run_count_; ++i) {
+    const Run &run = runs_[i], &was = other.runs_[i];
+    if (run.texture != was.texture || run.program != was.program || run.blended != was.blended ||
+        run.clip != was.clip || run.vertices != was.vertices || run.shapes != was.shapes)
+      return false;
+  }
+  return true;
 }
 
 void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha) {

@@ -37,7 +37,7 @@ struct LinkedProgram {
 
 /// Each program is built when it is first needed, so that the first picture comes soon.
 const LinkedProgram& Use(size_t index) {
-  constexpr const char* kFragmentShaders[] = {"plain.frag", "effects.frag", "rounded_rect.frag"};
+  constexpr const char* kFragmentShaders[] = {"plain.frag", "tinted.frag", "effects.frag", "rounded_rect.frag"};
   static std::array<LinkedProgram, std::size(kFragmentShaders)> programs;
   LinkedProgram& program = programs[index];
   if (!program.name) {
@@ -72,7 +72,6 @@ class VertexStream {
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(order) * 2, order.data(), GL_STATIC_DRAW);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
 
@@ -113,6 +112,7 @@ void Batch::Draw(const Run& run) const {
   const float matrix[] = {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y};
   glUniformMatrix3x2fv(Use(static_cast<size_t>(run.program)).to_view, 1, false, matrix);
   Textures::Bind(*run.texture);
+  run.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
   if (run.clip) {
     const Affine to_pixels{{viewport_.width / 2, 0}, {0, viewport_.height / 2}, viewport_.center()};
     glEnable(GL_SCISSOR_TEST);

@@ -13,6 +13,7 @@ namespace Textures {
 namespace {
 
 std::map<std::string, Texture> by_file;
+uint64_t painted = 0;
 
 Bitmap Read(const std::string& asset_path, bool with_pixels) {
   png_image image{.version = PNG_IMAGE_VERSION};
@@ -77,7 +78,10 @@ void Bind(Texture& texture) {
   texture.last_picture = Screen::pictures_drawn();
 }
 
+uint64_t changes() { return painted; }
+
 void Clear(Texture& texture, int size) {
+  ++painted;
   Create(texture);
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -87,6 +91,7 @@ void Clear(Texture& texture, int size) {
 }
 
 void Write(Texture& texture, int x, int y, int width, int height, const uint8_t* coverage) {
+  ++painted;
   glBindTexture(GL_TEXTURE_2D, texture.gl_name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage);

@@ -25,6 +25,9 @@ void Bind(Texture& texture);
 void Clear(Texture& texture, int size);
 void Write(Texture& texture, int x, int y, int width, int height, const uint8_t* coverage);
 
+/// Rises whenever a painted texture is cleared or written, so that a picture that looks the same may not be.
+uint64_t changes();
+
 /// Frees those with a file that were last drawn before a picture.
 void DropOlderThan(uint64_t picture);
 

@@ -67,6 +67,10 @@ class Batch {
     std::vector<Rect> covered;
   };
 
+  /// Whether the sprite's outline holds all that this drawing of it shows.
+  bool IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const;
+  /// Draws the sprite's outline alone, which spares the rasteriser its clear pixels.
+  void Outline(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material);
   Run& RunFor(Texture* texture, Program program);
   Run& FindRun(Texture* texture, Program program);
   Vertex* Append(Run& run, const Material& material);
@@ -80,5 +84,7 @@ class Batch {
   std::optional<Rect> group_, clip_;
   Affine to_view_;
   Rect view_, viewport_;
+  /// Of the screen, for each world unit of the view.
+  Vec2 pixels_per_unit_;
   Color light_;
 };

@@ -199,3 +199,22 @@ void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_worl
     }
   }
 }
+
+double Batch::AreaCovered(const Run& run) const {
+  const Rect reach = run.clip ? run.clip->Intersection(view_) : view_;
+  double area = 0;
+  for (size_t first = 0; first + 4 <= run.vertices.size(); first += 4) {
+    const Vertex* quad = &run.vertices[first];
+    const Vec2 one = quad[2].position - quad[0].position, other = quad[3].position - quad[1].position;
+    Vec2 low = quad[0].position, high = low;
+    for (int i = 1; i < 4; ++i) {
+      low = {std::min(low.x, quad[i].position.x), std::min(low.y, quad[i].position.y)};
+      high = {std::max(high.x, quad[i].position.x), std::max(high.y, quad[i].position.y)};
+    }
+    // What lies out of sight is taken off in the share that it has of the box round the quad.
+    const Rect box{low.x, low.y, high.x - low.x, high.y - low.y}, seen = box.Intersection(reach);
+    if (box.width * box.height <= 0) continue;
+    area += std::abs(one.x * other.y - one.y * other.x) / 2 * (seen.width * seen.height) / (box.width * box.height);
+  }
+  return area;
+}

@@ -20,6 +20,8 @@ class Batch {
   void Begin(const Affine& to_view, Rect viewport, Color light);
   /// Draws what was gathered, and returns the number of draw calls.
   int End();
+  /// How many pixels the last `End` shaded: one for each quad that covers a pixel of the view. Only a measure.
+  double pixels_shaded() const { return pixels_shaded_; }
 
   /// What can be seen, in world units.
   Rect visible() const { return clip_.value_or(view_); }
@@ -76,6 +78,8 @@ class Batch {
   Vertex* Append(Run& run, const Material& material);
   uint32_t Shade(Color color, const Material& material) const;
   void Draw(const Run& run) const;
+  /// Of the view, and of the run's clip, in world units.
+  double AreaCovered(const Run& run) const;
 
   /// Only the first `run_count_` are in use; the others keep their memory for the next picture.
   std::vector<Run> runs_;
@@ -87,4 +91,5 @@ class Batch {
   /// Of the screen, for each world unit of the view.
   Vec2 pixels_per_unit_;
   Color light_;
+  double pixels_shaded_ = 0;
 };

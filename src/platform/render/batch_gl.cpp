@@ -144,6 +144,13 @@ void Batch::Draw(const Run& run) const {
 
 int Batch::End() {
   SetBox(glViewport, viewport_);
-  for (size_t i = 0; i < run_count_; ++i) Draw(runs_[i]);
+  double area = 0;
+  for (size_t i = 0; i < run_count_; ++i) {
+    Draw(runs_[i]);
+    area += AreaCovered(runs_[i]);
+  }
+  const Affine& m = to_view_;
+  pixels_shaded_ =
+      area * std::abs(m.x_axis.x * m.y_axis.y - m.x_axis.y * m.y_axis.x) * viewport_.width * viewport_.height / 4;
   return static_cast<int>(run_count_);
 }

@@ -32,6 +32,7 @@ Vec2 drawable = kCanvasSize;
 float pixels_per_point = 1;
 uint64_t pictures = 0;
 int calls = 0;
+double shaded_pixels = 0;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
@@ -97,10 +98,12 @@ void Paint() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   calls = WorldDrawing::Draw(batch, picture.min());
+  shaded_pixels = batch.pixels_shaded();
   GatherCanvases(batch);
   // Letters of earlier pictures have filled the page; emptied, it has room for those of this one.
   if (GlyphPage::has_overflowed()) GatherCanvases(batch);
   calls += batch.End();
+  shaded_pixels += batch.pixels_shaded();
   if (pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
 }
 
@@ -166,6 +169,7 @@ int width() { return static_cast<int>(picture.width); }
 int height() { return static_cast<int>(picture.height); }
 uint64_t pictures_drawn() { return pictures; }
 int draw_calls() { return calls; }
+double pixels_shaded() { return shaded_pixels; }
 
 Pixels Capture() {
   Paint();

@@ -30,6 +30,12 @@ constexpr float kCoverSlack = 0.25f;
 
 bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !texture.repeats; }
 
+/// Baked pixels for each pixel of a 720p screen.
+constexpr float kBakeScale = 1.5f;
+/// The outline holds only what the sharpest level of the page shows. Past this many texels to a pixel a coarser
+/// level is sampled, whose texels spread further, and the whole box is drawn.
+constexpr float kMostTexelsPerPixel = 2;
+
 }  // namespace
 
 void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
@@ -37,6 +43,7 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
   viewport_ = viewport;
   light_ = light;
   const Vec2 origin = to_view.InversePoint({0, 0});
+  pixels_per_unit_ = Vec2{to_view.x_axis.Length() * viewport.width, to_view.y_axis.Length() * viewport.height} / 2;
   view_ = Affine{to_view.InversePoint({1, 0}) - origin, to_view.InversePoint({0, 1}) - origin, origin}.Bounds(
       {-1, -1, 2, 2});
   to_pixels_ = Affine{{viewport.width / 2, 0}, {0, viewport.height / 2}, viewport.center()} * to_view;
@@ -169,7 +176,38 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   if (color.a <= 0 || !bounds.Overlaps(visible())) return;
   if (group_) Group(bounds);
   const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
-  Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material);
+  if (!sprite.opaque && shift == Vec2{} && IsSharp(sprite, to_world, box))
+    return Outline(sprite, to_world, box, color, material);
+  Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material, sprite.opaque);
+}
+
+bool Batch::IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const {
+  if (sprite.outline_corners == 0) return false;
+  const Vec2 texels = sprite.size * (kBakeScale * kPixelsPerUnit);
+  const Vec2 pixels{to_world.x_axis.Length() * box.width * pixels_per_unit_.x,
+                    to_world.y_axis.Length() * box.height * pixels_per_unit_.y};
+  return texels.x < kMostTexelsPerPixel * pixels.x && texels.y < kMostTexelsPerPixel * pixels.y;
+}
+
+void Batch::Outline(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {
+  Run& run = RunFor(sprite.texture, ProgramFor(material));
+  const uint32_t shade = Shade(color, material);
+  const auto corner = [&](int i) {
+    const Vec2 place = sprite.outline[static_cast<size_t>(std::min(i, sprite.outline_corners - 1))];
+    return Vertex{.position = to_world.Point(box.min() + place * box.size()),
+                  .uv = sprite.uv_min + (sprite.uv_max - sprite.uv_min) * place,
+                  .color = shade};
+  };
+  // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
+  for (int first = 1; first + 1 < sprite.outline_corners; first += 2) {
+    Vertex* vertex = Append(run, material);
+    for (const int i : {0, first, first + 1, first + 2}) {
+      const Vertex place = corner(i);
+      vertex->position = place.position;
+      vertex->uv = place.uv;
+      vertex++->color = place.color;
+    }
+  }
 }
 
 bool Batch::SameAs(const Batch& other) const {

@@ -82,6 +82,10 @@ class Batch {
     std::vector<Rect> covered;
   };
 
+  /// Whether the sprite's outline holds all that this drawing of it shows.
+  bool IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const;
+  /// Draws the sprite's outline alone, which spares the rasteriser its clear pixels.
+  void Outline(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material);
   Run& RunFor(Texture* texture, Program program, bool blended = true);
   Run& FindRun(Texture* texture, Program program, bool blended);
   static Program ProgramFor(const Material& material);
@@ -100,6 +104,8 @@ class Batch {
   Rect view_, viewport_;
   /// From the world to screen pixels.
   Affine to_pixels_;
+  /// Of the screen, for each world unit of the view.
+  Vec2 pixels_per_unit_;
   Color light_;
   bool hides_view_ = false;
   double pixels_shaded_ = 0;

@@ -179,11 +179,12 @@ void Close() {
   SDL_Quit();
 }
 
-void Draw() {
-  if (!Paint(true)) return;
+bool Draw() {
+  if (!Paint(true)) return false;
   SDL_GL_SwapWindow(window);
   // An unseen picture is not swapped anywhere, and its work would otherwise pile up.
   if (options.headless) glFinish();
+  return true;
 }
 
 void SetClipboard(const std::string& text) {

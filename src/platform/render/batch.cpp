@@ -25,6 +25,9 @@ bool HasEffects(const Material& material) {
 
 /// An opaque quad smaller than this is blended all the same: a draw call of its own would cost more than it saves.
 constexpr float kLeastUnblendedPixels = 64 * 64;
+/// The smaller level of a page is read from 2 texels a pixel on; short of that, with room for the rasteriser's
+/// rounding, the larger alone is read.
+constexpr float kSharpTexelsPerPixel = 1.9f;
 /// A layer that comes this close to an edge of the view still covers the middle of every pixel there.
 constexpr float kCoverSlack = 0.25f;
 
@@ -131,6 +134,23 @@ Batch::Program Batch::ProgramFor(const Material& material) {
   return material.add == Colors::kBlack ? Program::Plain : Program::Tinted;
 }
 
+Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, const Affine& to_world,
+                                 Rect box) const {
+  const Program program = ProgramFor(material);
+  // Without a texture every corner reads the same texel.
+  if (program != Program::Plain) return program;
+  if (!texture || !Textures::HasLevels(*texture)) return Program::Sharp;
+  const Affine to_pixels = to_pixels_ * to_world;
+  const Vec2 across = to_pixels.x_axis * box.width, up = to_pixels.y_axis * box.height;
+  // A slanted box would stretch its texels further than either side says.
+  const float slant = across.x * up.x + across.y * up.y;
+  if (std::abs(slant) > 1e-3f * across.Length() * up.Length()) return program;
+  const Vec2 texels = Textures::SizeOf(*texture) * uv_size;
+  const bool sharp = std::abs(texels.x) <= kSharpTexelsPerPixel * across.Length() &&
+                     std::abs(texels.y) <= kSharpTexelsPerPixel * up.Length();
+  return sharp ? Program::Sharp : program;
+}
+
 void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& material) {
   Vertex* vertex = Append(RunFor(texture, ProgramFor(material)), material);
   for (const Corner& corner : corners) {
@@ -143,7 +163,7 @@ void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& m
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
                 const Material& material, bool opaque) {
   const uint32_t shade = Shade(color, material);
-  const Program program = ProgramFor(material);
+  const Program program = ProgramFor(material, texture, uv_max - uv_min, to_world, box);
   bool blended = true;
   if ((opaque || !texture) && shade >> 24 == 255 && program != Program::Effects) {
     const Affine to_pixels = to_pixels_ * to_world;
@@ -190,7 +210,7 @@ bool Batch::IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) cons
 }
 
 void Batch::Outline(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {
-  Run& run = RunFor(sprite.texture, ProgramFor(material));
+  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, sprite.uv_max - sprite.uv_min, to_world, box));
   const uint32_t shade = Shade(color, material);
   const auto corner = [&](int i) {
     const Vec2 place = sprite.outline[static_cast<size_t>(std::min(i, sprite.outline_corners - 1))];

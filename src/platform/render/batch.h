@@ -50,8 +50,9 @@ class Batch {
   void Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha);
 
  private:
-  /// Each program also draws what the ones before it draw, only slower.
-  enum class Program { Plain, Tinted, Effects, RoundedRect };
+  /// Each program also draws what the ones before it draw, only slower. `Sharp` reads the largest level of a page
+  /// alone, which is all that the others read of it where a texel is not much smaller than a pixel.
+  enum class Program { Sharp, Plain, Tinted, Effects, RoundedRect };
 
   struct Vertex {
     Vec2 position, uv;
@@ -89,6 +90,9 @@ class Batch {
   Run& RunFor(Texture* texture, Program program, bool blended = true);
   Run& FindRun(Texture* texture, Program program, bool blended);
   static Program ProgramFor(const Material& material);
+  /// `ProgramFor`, or `Sharp` where it draws the same: for `box` of the space `to_world`, which shows `uv_size` of
+  /// the texture.
+  Program ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, const Affine& to_world, Rect box) const;
   Vertex* Append(Run& run, const Material& material);
   uint32_t Shade(Color color, const Material& material) const;
   void Draw(const Run& run) const;

@@ -37,7 +37,8 @@ struct LinkedProgram {
 
 /// Each program is built when it is first needed, so that the first picture comes soon.
 const LinkedProgram& Use(size_t index) {
-  constexpr const char* kFragmentShaders[] = {"plain.frag", "tinted.frag", "effects.frag", "rounded_rect.frag"};
+  constexpr const char* kFragmentShaders[] = {"sharp.frag", "plain.frag", "tinted.frag", "effects.frag",
+                                              "rounded_rect.frag"};
   static std::array<LinkedProgram, std::size(kFragmentShaders)> programs;
   LinkedProgram& program = programs[index];
   if (!program.name) {
@@ -98,6 +99,21 @@ class VertexStream {
   size_t used_ = 0;
 };
 
+/// Reads the largest level of a page alone, which spares the rasteriser the work of choosing one for each pixel.
+GLuint SharpSampler(bool repeats) {
+  static const auto make = [](GLint wrap) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    return sampler;
+  };
+  static const GLuint clamped = make(GL_CLAMP_TO_EDGE), repeated = make(GL_REPEAT);
+  return repeats ? repeated : clamped;
+}
+
 void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect box) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   set(round(box.x), round(box.y), round(box.max().x) - round(box.x), round(box.max().y) - round(box.y));
@@ -112,6 +128,8 @@ void Batch::Draw(const Run& run) const {
   const float matrix[] = {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y};
   glUniformMatrix3x2fv(Use(static_cast<size_t>(run.program)).to_view, 1, false, matrix);
   Textures::Bind(*run.texture);
+  const bool sharp = run.program == Program::Sharp && Textures::HasLevels(*run.texture);
+  if (sharp) glBindSampler(0, SharpSampler(run.texture->repeats));
   run.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
   if (run.clip) {
     const Affine to_pixels{{viewport_.width / 2, 0}, {0, viewport_.height / 2}, viewport_.center()};
@@ -140,6 +158,7 @@ void Batch::Draw(const Run& run) const {
     glDisableVertexAttribArray(5);
   }
   if (run.clip) glDisable(GL_SCISSOR_TEST);
+  if (sharp) glBindSampler(0, 0);
 }
 
 int Batch::End() {

@@ -50,8 +50,7 @@ void Load(Texture& texture) {
   Create(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.rgba.data());
-  // Scenery is never shown small, and covers so much of the screen that a second level would slow software drawing.
-  if (texture.file.starts_with("atlas/biome") || texture.file.starts_with("atlas/title")) return;
+  if (!HasLevels(texture)) return;
   // The gaps between sprites are too narrow for more than one smaller level.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -70,6 +69,20 @@ Texture* ForFile(const std::string& asset_path, bool repeats) {
 Texture* White() {
   static Texture* const white = ForFile("", false);
   return white;
+}
+
+bool HasLevels(const Texture& texture) {
+  // Scenery is never shown small, and covers so much of the screen that a second level would slow software drawing.
+  return !texture.file.empty() && !texture.file.starts_with("atlas/biome") && !texture.file.starts_with("atlas/title");
+}
+
+Vec2 SizeOf(Texture& texture) {
+  if (texture.width == 0 && !texture.file.empty()) {
+    const Bitmap size = ReadSize(texture.file);
+    texture.width = size.width;
+    texture.height = size.height;
+  }
+  return {static_cast<float>(texture.width), static_cast<float>(texture.height)};
 }
 
 void Bind(Texture& texture) {

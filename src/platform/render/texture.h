@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/math.h"
+
 /// A picture on the graphics card. One with a file is read when it is first drawn, and dropped when it has not been
 /// drawn for a while; the others are single-channel pictures that the engine paints itself.
 struct Texture {
@@ -11,6 +13,8 @@ struct Texture {
   bool repeats = false;
   unsigned gl_name = 0;
   uint64_t last_picture = 0;
+  /// In texels; read from the file when first asked for.
+  int width = 0, height = 0;
 };
 
 namespace Textures {
@@ -19,6 +23,10 @@ namespace Textures {
 Texture* ForFile(const std::string& asset_path, bool repeats);
 /// Plain white.
 Texture* White();
+/// Whether it is drawn from a smaller level too when it is shown small.
+bool HasLevels(const Texture& texture);
+/// In texels, of a texture with a file.
+Vec2 SizeOf(Texture& texture);
 void Bind(Texture& texture);
 
 /// Makes `texture` a clear square of coverage values, which draw as white.

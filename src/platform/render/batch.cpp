@@ -25,6 +25,8 @@ bool HasEffects(const Material& material) {
 
 /// An opaque quad smaller than this is blended all the same: a draw call of its own would cost more than it saves.
 constexpr float kLeastUnblendedPixels = 64 * 64;
+/// Pictures up to this size join a draw call of the effects program rather than start one of their own.
+constexpr float kMostPixelsForEffects = 32 * 32;
 /// The smaller level of a page is read from 2 texels a pixel on; short of that, with room for the rasteriser's
 /// rounding, the larger alone is read.
 constexpr float kSharpTexelsPerPixel = 1.9f;
@@ -71,21 +73,24 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
     return run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
   };
   const auto suits = [&](const Run& run) {
-    return has_texture(run) && run.program == program && run.blended == blended && run.clip == clip_;
+    return has_texture(run) && AlikeIn(run.program, program) && run.blended == blended && run.clip == clip_;
   };
   size_t first = 0;
   while (first < run_count_ && !suits(runs_[first])) ++first;
 
   // The earliest call that will do leaves the later ones free for what is drawn on top.
   Run* earliest = nullptr;
-  // A slower program, or blending, draws the quad all the same. That beats a draw call for each fighter of a crowd.
+  // A slower program, or blending, draws the quad all the same. That beats a draw call for each fighter of a crowd,
+  // but the effects program costs so much more a pixel that only small pictures gain by it.
   Run* slower = nullptr;
+  const bool is_small =
+      group_ && group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y <= kMostPixelsForEffects;
   for (size_t i = run_count_; i-- > 0;) {
     Run& run = runs_[i];
     if (i == first) return run;
     if (suits(run)) earliest = &run;
     if (run.clip == clip_ && run.texture == texture && run.program > program && run.program != Program::RoundedRect &&
-        (run.blended || !blended))
+        (run.blended || !blended) && (run.program != Program::Effects || is_small))
       slower = &run;
     const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
     if (!group_ || std::any_of(run.covered.begin(), run.covered.end(), lies_under)) break;
@@ -104,10 +109,13 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
 }
 
 Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
-  if (!current_ || current_->texture != texture || current_->program != program || current_->blended != blended) {
+  if (!current_ || current_->texture != texture || !AlikeIn(current_->program, program) ||
+      current_->blended != blended) {
     current_ = &FindRun(texture ? texture : Textures::White(), program, blended);
     if (group_) current_->covered.push_back(*group_);
   }
+  // A run is drawn sharp only if all of it may be.
+  current_->program = std::max(current_->program, program);
   return *current_;
 }
 
@@ -139,15 +147,14 @@ Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec
   const Program program = ProgramFor(material);
   // Without a texture every corner reads the same texel.
   if (program != Program::Plain) return program;
-  if (!texture || !Textures::HasLevels(*texture)) return Program::Sharp;
-  const Affine to_pixels = to_pixels_ * to_world;
-  const Vec2 across = to_pixels.x_axis * box.width, up = to_pixels.y_axis * box.height;
+  if (!texture || !texture->has_levels) return Program::Sharp;
+  const Vec2 across = to_pixels_.Vector(to_world.x_axis * box.width),
+             up = to_pixels_.Vector(to_world.y_axis * box.height);
   // A slanted box would stretch its texels further than either side says.
   const float slant = across.x * up.x + across.y * up.y;
-  if (std::abs(slant) > 1e-3f * across.Length() * up.Length()) return program;
-  const Vec2 texels = Textures::SizeOf(*texture) * uv_size;
-  const bool sharp = std::abs(texels.x) <= kSharpTexelsPerPixel * across.Length() &&
-                     std::abs(texels.y) <= kSharpTexelsPerPixel * up.Length();
+  if (slant * slant > 1e-6f * across.SqrLength() * up.SqrLength()) return program;
+  const Vec2 texels = Textures::SizeOf(*texture) * uv_size * (1 / kSharpTexelsPerPixel);
+  const bool sharp = texels.x * texels.x <= across.SqrLength() && texels.y * texels.y <= up.SqrLength();
   return sharp ? Program::Sharp : program;
 }
 
@@ -261,6 +268,13 @@ void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_worl
                             {source.uv2.x, is_border ? source.uv2.y : -1, is_shadow ? source.position.z : 0, 0}});
     }
   }
+}
+
+double Batch::PixelsShaded() const {
+  double area = 0;
+  for (size_t i = 0; i < run_count_; ++i) area += AreaCovered(runs_[i]);
+  const Affine& m = to_view_;
+  return area * std::abs(m.x_axis.x * m.y_axis.y - m.x_axis.y * m.y_axis.x) * viewport_.width * viewport_.height / 4;
 }
 
 double Batch::AreaCovered(const Run& run) const {

@@ -25,8 +25,8 @@ class Batch {
   Rect viewport() const { return viewport_; }
   /// Would draw the same picture as `other`, given textures that hold the same.
   bool SameAs(const Batch& other) const;
-  /// How many pixels the last `End` shaded: one for each quad that covers a pixel of the view. Only a measure.
-  double pixels_shaded() const { return pixels_shaded_; }
+  /// How many pixels what was gathered shades: one for each quad that covers a pixel of the view. Only a measure.
+  double PixelsShaded() const;
 
   /// What can be seen, in world units.
   Rect visible() const { return clip_.value_or(view_); }
@@ -53,6 +53,8 @@ class Batch {
   /// Each program also draws what the ones before it draw, only slower. `Sharp` reads the largest level of a page
   /// alone, which is all that the others read of it where a texel is not much smaller than a pixel.
   enum class Program { Sharp, Plain, Tinted, Effects, RoundedRect };
+  /// Quads for either of two such programs share a draw call, which takes the slower.
+  static bool AlikeIn(Program a, Program b) { return a == b || (a <= Program::Tinted && b <= Program::Tinted); }
 
   struct Vertex {
     Vec2 position, uv;
@@ -112,5 +114,4 @@ class Batch {
   Vec2 pixels_per_unit_;
   Color light_;
   bool hides_view_ = false;
-  double pixels_shaded_ = 0;
 };

@@ -50,7 +50,7 @@ void Load(Texture& texture) {
   Create(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.rgba.data());
-  if (!HasLevels(texture)) return;
+  if (!texture.has_levels) return;
   // The gaps between sprites are too narrow for more than one smaller level.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -63,17 +63,15 @@ Bitmap Decode(const std::string& asset_path) { return Read(asset_path, true); }
 Bitmap ReadSize(const std::string& asset_path) { return Read(asset_path, false); }
 
 Texture* ForFile(const std::string& asset_path, bool repeats) {
-  return &by_file.try_emplace(asset_path, Texture{asset_path, repeats}).first->second;
+  // Scenery is never shown small, and covers so much of the screen that a second level would slow software drawing.
+  const bool has_levels =
+      !asset_path.empty() && !asset_path.starts_with("atlas/biome") && !asset_path.starts_with("atlas/title");
+  return &by_file.try_emplace(asset_path, Texture{asset_path, repeats, 0, 0, has_levels}).first->second;
 }
 
 Texture* White() {
   static Texture* const white = ForFile("", false);
   return white;
-}
-
-bool HasLevels(const Texture& texture) {
-  // Scenery is never shown small, and covers so much of the screen that a second level would slow software drawing.
-  return !texture.file.empty() && !texture.file.starts_with("atlas/biome") && !texture.file.starts_with("atlas/title");
 }
 
 Vec2 SizeOf(Texture& texture) {

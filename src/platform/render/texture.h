@@ -13,6 +13,8 @@ struct Texture {
   bool repeats = false;
   unsigned gl_name = 0;
   uint64_t last_picture = 0;
+  /// Drawn from a smaller level too when it is shown small.
+  bool has_levels = false;
   /// In texels; read from the file when first asked for.
   int width = 0, height = 0;
 };
@@ -23,8 +25,6 @@ namespace Textures {
 Texture* ForFile(const std::string& asset_path, bool repeats);
 /// Plain white.
 Texture* White();
-/// Whether it is drawn from a smaller level too when it is shown small.
-bool HasLevels(const Texture& texture);
 /// In texels, of a texture with a file.
 Vec2 SizeOf(Texture& texture);
 void Bind(Texture& texture);

@@ -32,7 +32,10 @@ Vec2 drawable = kCanvasSize;
 float pixels_per_point = 1;
 uint64_t pictures = 0;
 int calls = 0;
-double shaded_pixels = 0;
+/// What the last picture drew: the world, unless it was hidden, and the canvases.
+Batch world;
+const Batch* drawn_world = nullptr;
+const Batch* drawn_canvases = nullptr;
 /// The window's pixels were lost, or the picture moved in it, since it was last drawn.
 bool must_redraw = true;
 /// `Textures::changes` when the picture on screen was drawn.
@@ -98,7 +101,6 @@ void GatherCanvases(Batch& batch) {
 /// Gathers the picture and draws it, unless `may_skip` and it is the one on screen once more: which happens while an
 /// opaque layer over the whole screen, the saver's, holds still. Says whether it drew.
 bool Paint(bool may_skip) {
-  static Batch world;
   // The canvases of this picture and of the one before, by turns.
   static Batch canvases[2];
   if (!window) MakeWindow(true);
@@ -120,13 +122,10 @@ bool Paint(bool may_skip) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  calls = shaded_pixels = 0;
-  if (shows_world) {
-    calls = world.End();
-    shaded_pixels = world.pixels_shaded();
-  }
+  calls = shows_world ? world.End() : 0;
   calls += ui.End();
-  shaded_pixels += ui.pixels_shaded();
+  drawn_world = shows_world ? &world : nullptr;
+  drawn_canvases = &ui;
   must_redraw = false;
   drawn_texture_changes = Textures::changes();
   if (pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
@@ -199,7 +198,9 @@ int width() { return static_cast<int>(picture.width); }
 int height() { return static_cast<int>(picture.height); }
 uint64_t pictures_drawn() { return pictures; }
 int draw_calls() { return calls; }
-double pixels_shaded() { return shaded_pixels; }
+double pixels_shaded() {
+  return (drawn_world ? drawn_world->PixelsShaded() : 0) + (drawn_canvases ? drawn_canvases->PixelsShaded() : 0);
+}
 
 Pixels Capture() {
   Paint(false);

@@ -118,7 +118,10 @@ TEST_F(RenderTest, DrawsBySortingOrderAndThenByAgeWhateverThePage) {
 TEST_F(RenderTest, ACrowdOfMixedPagesAndEffectsTakesFewDrawCalls) {
   for (int i = 0; i < 30; ++i) {
     const float x = static_cast<float>(i) * 0.1f - 1.5f;
-    Put(rock_, {x, 0}).material.hue_shift = i % 3 ? 0 : 90;
+    // As small as the fighters of a crowd: a larger plain picture costs more in the effects program than a call.
+    SpriteRenderer& rock = Put(rock_, {x, 0});
+    rock.node()->SetLocalScale(0.3f);
+    rock.material.hue_shift = i % 3 ? 0 : 90;
     Put(square_, {x, 0.5f});
   }
   Put(*Resources::LoadSprite("BG/clouds/0"), {9, 0});

@@ -25,6 +25,9 @@ bool HasEffects(const Material& material) {
 
 /// An opaque quad smaller than this is blended all the same: a draw call of its own would cost more than it saves.
 constexpr float kLeastUnblendedPixels = 64 * 64;
+/// A draw call that has drawn up to this many pixels takes a slower program for a quad that needs it, rather than
+/// leave the quad a call of its own.
+constexpr float kMostPixelsToSlowDown = 64 * 64;
 /// Pictures up to this size join a draw call of the effects program rather than start one of their own.
 constexpr float kMostPixelsForEffects = 32 * 32;
 /// The smaller level of a page is read from 2 texels a pixel on; short of that, with room for the rasteriser's
@@ -73,7 +76,7 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
     return run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
   };
   const auto suits = [&](const Run& run) {
-    return has_texture(run) && AlikeIn(run.program, program) && run.blended == blended && run.clip == clip_;
+    return has_texture(run) && Joins(run, program) && run.blended == blended && run.clip == clip_;
   };
   size_t first = 0;
   while (first < run_count_ && !suits(runs_[first])) ++first;
@@ -105,14 +108,21 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   run.vertices.clear();
   run.shapes.clear();
   run.covered.clear();
+  run.pixels = 0;
   return run;
 }
 
+bool Batch::Joins(const Run& run, Program program) {
+  return AlikeIn(run.program, program) && (program <= run.program || run.pixels <= kMostPixelsToSlowDown);
+}
+
 Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
-  if (!current_ || current_->texture != texture || !AlikeIn(current_->program, program) ||
-      current_->blended != blended) {
+  if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended) {
     current_ = &FindRun(texture ? texture : Textures::White(), program, blended);
-    if (group_) current_->covered.push_back(*group_);
+    if (group_) {
+      current_->covered.push_back(*group_);
+      current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
+    }
   }
   // A run is drawn sharp only if all of it may be.
   current_->program = std::max(current_->program, program);

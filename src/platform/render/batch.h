@@ -83,7 +83,12 @@ class Batch {
     std::vector<Vertex> vertices;
     std::vector<Shape> shapes;
     std::vector<Rect> covered;
+    /// About how many it covers, counted by the bounds of its pictures.
+    float pixels;
   };
+
+  /// A quad for `program` may go into the run: it would not make a large run slower.
+  static bool Joins(const Run& run, Program program);
 
   /// Whether the sprite's outline holds all that this drawing of it shows.
   bool IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const;

@@ -96,7 +96,8 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
         (run.blended || !blended) && (run.program != Program::Effects || is_small))
       slower = &run;
     const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
-    if (!group_ || std::any_of(run.covered.begin(), run.covered.end(), lies_under)) break;
+    if (!group_ || (lies_under(run.covered_bounds) && std::any_of(run.covered.begin(), run.covered.end(), lies_under)))
+      break;
   }
   if (earliest) return *earliest;
   if (slower) return *slower;
@@ -108,6 +109,7 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   run.vertices.clear();
   run.shapes.clear();
   run.covered.clear();
+  run.covered_bounds = {};
   run.pixels = 0;
   return run;
 }
@@ -120,6 +122,13 @@ Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
   if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended) {
     current_ = &FindRun(texture ? texture : Textures::White(), program, blended);
     if (group_) {
+      Rect& bounds = current_->covered_bounds;
+      const Vec2 low = bounds.min(), high = bounds.max();
+      bounds = current_->covered.empty() ? *group_ : Rect{std::min(low.x, group_->x), std::min(low.y, group_->y), 0, 0};
+      if (!current_->covered.empty()) {
+        bounds.width = std::max(high.x, group_->max().x) - bounds.x;
+        bounds.height = std::max(high.y, group_->max().y) - bounds.y;
+      }
       current_->covered.push_back(*group_);
       current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
     }

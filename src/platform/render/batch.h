@@ -83,6 +83,8 @@ class Batch {
     std::vector<Vertex> vertices;
     std::vector<Shape> shapes;
     std::vector<Rect> covered;
+    /// Round all of `covered`, which spares looking through it for what lies elsewhere.
+    Rect covered_bounds;
     /// About how many it covers, counted by the bounds of its pictures.
     float pixels;
   };

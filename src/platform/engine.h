@@ -56,8 +56,9 @@ struct Options {
 void Open(const Options& options);
 void Close();
 
-/// Draws one picture: the world, then the canvases.
-void Draw();
+/// Draws one picture: the world, then the canvases. While an opaque layer over the whole screen holds still, the
+/// picture on screen is kept instead, and this gives false.
+bool Draw();
 
 /// Runs frames in real time, feeds input, draws and sleeps, until the game has quit.
 void Run();

@@ -36,6 +36,14 @@ Vec2 drawable = kCanvasSize;
 float pixels_per_point = 1;
 uint64_t pictures = 0;
 int calls = 0;
+/// What the last picture drew: the world, unless it was hidden, and the canvases.
+Batch world;
+const Batch* drawn_world = nullptr;
+const Batch* drawn_canvases = nullptr;
+/// The window's pixels were lost, or the picture moved in it, since it was last drawn.
+bool must_redraw = true;
+/// `Textures::changes` when the picture on screen was drawn.
+uint64_t drawn_texture_changes = 0;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
@@ -97,18 +105,38 @@ void GatherCanvases(Batch& batch) {
   UiSystem::Draw(batch);
 }
 
-void Paint() {
-  static Batch batch;
+/// Gathers the picture and draws it, unless `may_skip` and it is the one on screen once more: which happens while an
+/// opaque layer over the whole screen, the saver's, holds still. Says whether it drew.
+bool Paint(bool may_skip) {
+  // The canvases of this picture and of the one before, by turns.
+  static Batch canvases[2];
   if (!window) MakeWindow(true);
   ++pictures;
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  calls = WorldDrawing::Draw(batch, picture.min());
-  GatherCanvases(batch);
+  Batch &ui = canvases[pictures % 2], &before = canvases[(pictures + 1) % 2];
+  GatherCanvases(ui);
   // Letters of earlier pictures have filled the page; emptied, it has room for those of this one.
-  if (GlyphPage::has_overflowed()) GatherCanvases(batch);
-  calls += batch.End();
+  if (GlyphPage::has_overflowed()) GatherCanvases(ui);
+  const bool shows_world = !ui.hides_view();
+  // What an opaque layer hides costs nothing to gather or draw.
+  if (shows_world) WorldDrawing::Gather(world, picture.min());
+  const uint64_t texture_changes = Textures::changes();
+  if (may_skip && !shows_world && !must_redraw && before.hides_view() && texture_changes == drawn_texture_changes &&
+      ui.SameAs(before))
+    return false;
+
+  const bool covered = ui.hides_view() || (world.hides_view() && world.viewport() == picture);
+  if (!covered || picture != Rect{0, 0, drawable.x, drawable.y}) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  calls = shows_world ? world.End() : 0;
+  calls += ui.End();
+  drawn_world = shows_world ? &world : nullptr;
+  drawn_canvases = &ui;
+  must_redraw = false;
+  drawn_texture_changes = Textures::changes();
   if (pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
+  return true;
 }
 
 }  // namespace
@@ -124,7 +152,10 @@ void Measure() {
   if (width <= 0 || height <= 0 || points <= 0) return;
   pixels_per_point = static_cast<float>(width) / static_cast<float>(points);
   FitPicture(width, height);
+  Repaint();
 }
+
+void Repaint() { must_redraw = true; }
 
 Vec2 ToScreen(Vec2 point) {
   return Vec2{point.x * pixels_per_point, drawable.y - point.y * pixels_per_point} - picture.min();
@@ -163,11 +194,12 @@ void Close() {
   SDL_Quit();
 }
 
-void Draw() {
-  Paint();
+bool Draw() {
+  if (!Paint(true)) return false;
   SDL_GL_SwapWindow(window);
   // An unseen picture is not swapped anywhere, and its work would otherwise pile up.
   if (options.headless) glFinish();
+  return true;
 }
 
 void SetClipboard(const std::string& text) {
@@ -182,9 +214,12 @@ int width() { return static_cast<int>(picture.width); }
 int height() { return static_cast<int>(picture.height); }
 uint64_t pictures_drawn() { return pictures; }
 int draw_calls() { return calls; }
+double pixels_shaded() {
+  return (drawn_world ? drawn_world->PixelsShaded() : 0) + (drawn_canvases ? drawn_canvases->PixelsShaded() : 0);
+}
 
 Pixels Capture() {
-  Paint();
+  Paint(false);
   Pixels pixels{width(), height()};
   std::vector<uint8_t> rgba(static_cast<size_t>(width()) * height() * 4);
   glReadPixels(static_cast<int>(picture.x), static_cast<int>(picture.y), width(), height(), GL_RGBA, GL_UNSIGNED_BYTE,

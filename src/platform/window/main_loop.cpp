@@ -123,6 +123,7 @@ class MainLoop {
 
   void HandleWindow(int change) {
     if (change == SDL_WINDOWEVENT_SIZE_CHANGED) GameWindow::Measure();
+    if (change == SDL_WINDOWEVENT_EXPOSED) GameWindow::Repaint();
     if (change == SDL_WINDOWEVENT_MINIMIZED && !closing_) SetMinimised(true);
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) SetMinimised(false);
   }

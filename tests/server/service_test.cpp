@@ -157,6 +157,43 @@ TEST_P(ServiceTest, NicknamesFollowTheRulesAndAreUnique) {
   EXPECT_EQ(claim(ann, "Annabel"), 200);
   EXPECT_EQ(Save(ann, Record("Annabel")), 200);
   EXPECT_EQ(claim(bob, "Ann"), 200);
+
+  Player cat = Join("Ranger");
+  for (const char* lookalike : {"ranger", "RANGER", "Ｒａｎｇｅｒ", "Rаnger"}) {
+    EXPECT_EQ(claim(bob, lookalike), 409) << lookalike;
+    EXPECT_EQ(Save(bob, Record(lookalike)), 409) << lookalike;
+  }
+  EXPECT_EQ(claim(cat, "RANGER"), 200) << "his own name in other letters";
+  EXPECT_EQ(Save(cat, Record("RANGER")), 200);
+  EXPECT_EQ(Operator({"get", "nicks/RANGER"}), Json(cat.uid).Write());
+}
+
+TEST_P(ServiceTest, NicknamesFromBeforeKeysWereKeptStayWithTheirPlayers) {
+  const std::pair<std::string, std::string> kOldPlayers[] = {{"uid-a", "Ranger"}, {"uid-b", "ranger"}, {"uid-c", "ＧＭ"}};
+  {
+    // A store as it was before it kept the keys of nicknames.
+    Database db(database);
+    for (const char* table : {"players", "nick_claims"}) {
+      db.Run(std::string("DROP INDEX ") + table + "_by_key");
+      db.Run(std::string("ALTER TABLE ") + table + " DROP COLUMN nick_key");
+    }
+    for (const auto& [uid, nick] : kOldPlayers) {
+      db.Run("INSERT INTO players VALUES (:uid, :nick, 0, :record)", {uid, nick, Record(nick)});
+    }
+    db.Run("INSERT INTO nick_claims VALUES ('uid-d', 'RANGER')");
+  }
+  Player newcomer = SignIn("newcomer");
+  EXPECT_EQ(Save(newcomer, Record("rAnGeR")), 409);
+  EXPECT_EQ(Save(newcomer, Record("Ranger7")), 200);
+  Database db(database);
+  db.Transact([&] {
+    for (const auto& [uid, nick] : kOldPlayers) {
+      EXPECT_EQ(Json::Parse(players::Load(db, uid).value_or("null"))["nick"], nick) << uid;
+      EXPECT_NO_THROW(players::Save(db, uid, players::CheckedRecord(uid, Record(nick, 5)), now)) << uid;
+    }
+    EXPECT_NO_THROW(players::Save(db, "uid-d", players::CheckedRecord("uid-d", Record("RANGER")), now));
+  });
+  EXPECT_EQ(Operator({"get", "nicks/ranger"}), "\"uid-b\"");
 }
 
 TEST_P(ServiceTest, RanksAndLeaderboardsFollowEverySaveAndBan) {
@@ -264,6 +301,24 @@ TEST_P(ServiceTest, APlayerReachesOnlyWhatIsHis) {
   std::string watches = R"([{"id":1,"path":"users/)" + bob.uid + R"("},{"id":2,"path":"log","limit":5}])";
   EXPECT_THAT(*Process({JobOf(ann, "listen", {{"watches", watches}})})[0].events,
               testing::AllOf(HasSubstr(R"("id":1,"error")"), HasSubstr(R"("id":2,"error")"), Not(HasSubstr("value"))));
+}
+
+TEST_P(ServiceTest, NoTextTheServerTakesHoldsAControlCharacter) {
+  Player ann = Join("Player1");
+  Join("Admin7");
+  for (std::string control : {"\\u0000", "\\u0007", "\\n", "\\u001f", "\\u007f", "\\u0085", "\\u009f"}) {
+    std::string line = R"({"n":"Player1)" + control + R"(  Admin7","m":"hi"})";
+    EXPECT_EQ(Say(ann, line), 400) << line;
+    EXPECT_EQ(Say(ann, R"({"n":"Player1","m":"hi)" + control + R"(there"})"), 400) << control;
+    EXPECT_EQ(Save(ann, R"({"nick":"Player1","device":"phone)" + control + R"("})"), 400) << control;
+    EXPECT_EQ(Save(ann, R"({"nick":"Player1","rcd_int":{"a)" + control + R"(":1}})"), 400) << control;
+  }
+  for (const char* form : {"newID=Ann%00x", "newID=Ann%0Ax", "newID=Ann%7F", "newID=Ann%C2%85", "newID%01=Ann"}) {
+    EXPECT_EQ(Process({{++ticket, {"user-isNickOK", form, ann.token, "", now}}})[0].response.status, 400) << form;
+  }
+  EXPECT_EQ(Say(ann, Line("Player1", "안녕 & «hello» ✓")), 200);
+  EXPECT_EQ(Json::Parse(Operator({"get", "chat/global"})).Size(), 1u);
+  EXPECT_EQ(Json::Parse(Operator({"get", "users/" + ann.uid}))["device"], "my-phone");
 }
 
 TEST_P(ServiceTest, AChatLineIsCheckedForSenderLengthMuteAndRate) {

@@ -62,6 +62,7 @@ std::vector<Reply> Service::Process(std::span<const Job> jobs) {
     }
     jobs = jobs.subspan(count);
   }
+  listeners_.EndCutOff(replies);
   try {
     Open();
     Changes changes = store_->db.TakeChanges();

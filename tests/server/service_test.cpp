@@ -361,6 +361,58 @@ TEST_P(ServiceTest, FeedsAndReportsStayWithinTheirBounds) {
   EXPECT_EQ(Operator({"get", "counters/players"}), "1");
 }
 
+TEST_P(ServiceTest, OpeningAStreamCostsLittleHoweverManyWatchesItHolds) {
+  Player ann = Join("Ann");
+  Database db(database);
+  db.Transact([&] {
+    for (int i = 0; i < 300; ++i) nodes::Append(db, "chat/global", Json::Parse(Line("Ann", std::string(120, 'x'))));
+  });
+  auto open = [&](const std::string& watch) {
+    Json watches = Json::Array();
+    for (int id = 1; id <= 16; ++id) {
+      watches.Push(Json::Parse(watch)).Set("id", id);
+    }
+    return *Process({JobOf(ann, "listen", {{"watches", watches.Write()}})})[0].events;
+  };
+  auto count = [](const std::string& events, const std::string& part) {
+    size_t found = 0;
+    for (size_t at = 0; (at = events.find(part, at)) != std::string::npos; at += part.size()) ++found;
+    return found;
+  };
+  for (const char* watch : {R"({"path":"chat/global","limit":200})", R"({"path":"chat/global","limit":1,"after":"0"})"}) {
+    std::string events = open(watch);
+    EXPECT_LE(events.size(), Listeners::kMaxOpeningBytes + 16 * 100) << watch;
+    EXPECT_EQ(count(events, "\"value\""), size_t{Listeners::kMaxOpeningChildren}) << watch;
+    EXPECT_EQ(count(events, "\"key\":\"000000000300\"}"), 16u) << "each learns where to resume";
+    EXPECT_THAT(events, HasSubstr("\"key\":\"000000000300\",\"value\"")) << "the latest lines are those sent";
+  }
+
+  std::string big = Record("Ann");
+  big.insert(1, "\"junk\":\"" + std::string(100'000, 'x') + "\",");
+  EXPECT_EQ(Save(ann, big), 200);
+  std::string events = open(R"({"path":"users/)" + ann.uid + R"("})");
+  EXPECT_EQ(count(events, "\"value\""), 2u);
+  EXPECT_EQ(count(events, "\"error\""), 14u);
+}
+
+TEST_P(ServiceTest, APlayerHoldsAFewStreamsAndOpeningMoreEndsHisOldest) {
+  Player ann = Join("Ann"), bob = Join("Bob");
+  std::string watches = R"([{"id":1,"path":"chat/global","limit":0}])";
+  Ticket bobs = ticket + 1;
+  Process({JobOf(bob, "listen", {{"watches", watches}})});
+  Ticket first = ticket + 1;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Process({JobOf(ann, "listen", {{"watches", watches}})})[0].events);
+  std::vector<Reply> replies = Process({JobOf(ann, "listen", {{"watches", watches}})});
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_TRUE(replies[0].events);
+  EXPECT_EQ(replies[1].to, std::vector<Ticket>{first});
+  EXPECT_EQ(replies[1].response.status, 409);
+
+  replies = Process({JobOf(ann, "db-push", {{"path", "chat/global"}, {"value", Line("Ann", "hi")}})});
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_THAT(replies[1].to, testing::UnorderedElementsAre(bobs, first + 1, first + 2, first + 3));
+}
+
 TEST_P(ServiceTest, AnOperatorReplacesShippedValuesAndHisMistakesChangeNothing) {
   Player ann = Join("Ann");
   Json config = Read({}, "config");

@@ -76,7 +76,8 @@ std::string Listeners::Watch(Database& db, Ticket ticket, const std::string& uid
       throw Refusal(400, "That is not a key.");
     }
     int64_t limit = resumes ? paths::kFeedLength : std::clamp(watch["limit"].AsInt(), 0, kMaxLimit);
-    std::vector<nodes::Child> children = nodes::Latest(db, path.text(), after, std::min<int64_t>(limit, budget.children));
+    std::vector<nodes::Child> children =
+        nodes::Latest(db, path.text(), after, std::min<int64_t>(limit, budget.children));
     // The latest first, so that those left out are the oldest.
     std::vector<std::string> told;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {

@@ -18,8 +18,9 @@ namespace server {
 /// Each event is a line "data: " with a JSON object: "value", and "key" for a child, or else "error". Those that answer
 /// a watch carry its "id"; later ones carry the "path", and may repeat what the answer held.
 ///
-/// What one opening costs is bounded: a feed that has more to tell starts with its latest children, and a watch past the
-/// bound hears an error. A player holds a few streams at most; opening one more ends his oldest, whose game comes back.
+/// What one opening costs is bounded: a feed that has more to tell starts with its latest children, and a watch past
+/// the bound hears an error. A player holds a few streams at most; opening one more ends his oldest, whose game comes
+/// back.
 class Listeners {
  public:
   static constexpr size_t kMaxStreamsPerPlayer = 3;

@@ -137,8 +137,9 @@ void Database::MakeTables() {
 }
 
 void Database::AddNickKeys() {
-  bool has_keys = is_postgres_ ? Text("SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()"
-                                      " AND table_name = 'players' AND column_name = 'nick_key'")
+  bool has_keys = is_postgres_ ? Text(
+                                     "SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()"
+                                     " AND table_name = 'players' AND column_name = 'nick_key'")
                                      .has_value()
                                : Text("SELECT 1 FROM pragma_table_info('players') WHERE name = 'nick_key'").has_value();
   for (std::string table : kNickTables) {

@@ -35,10 +35,11 @@ void CheckShape(const Json& record) {
 }
 
 bool Holds(Database& db, const std::string& uid, const std::string& nick) {
-  return db.Text(
-               "SELECT uid FROM players WHERE uid = :uid AND nick = :saved"
-               " UNION ALL SELECT uid FROM nick_claims WHERE uid = :claimer AND nick = :claimed",
-               {uid, nick, uid, nick})
+  return db
+      .Text(
+          "SELECT uid FROM players WHERE uid = :uid AND nick = :saved"
+          " UNION ALL SELECT uid FROM nick_claims WHERE uid = :claimer AND nick = :claimed",
+          {uid, nick, uid, nick})
       .has_value();
 }
 
@@ -51,7 +52,8 @@ std::string KeyFor(Database& db, const std::string& uid, const std::string& nick
   if (!is_his && Nickname::Check(nick) != Nickname::Verdict::Ok) throw Refusal(400, "That nickname is not available.");
   std::string key = Nickname::Key(nick);
   std::vector<Database::Row> holders = db.Select(
-      1, "SELECT uid FROM players WHERE nick_key = :saved UNION ALL SELECT uid FROM nick_claims WHERE nick_key = :claimed",
+      1,
+      "SELECT uid FROM players WHERE nick_key = :saved UNION ALL SELECT uid FROM nick_claims WHERE nick_key = :claimed",
       {key, key});
   if (std::all_of(holders.begin(), holders.end(), [&](const Database::Row& row) { return row[0] == uid; })) return key;
   if (is_his) return "";

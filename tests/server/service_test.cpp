@@ -169,7 +169,8 @@ TEST_P(ServiceTest, NicknamesFollowTheRulesAndAreUnique) {
 }
 
 TEST_P(ServiceTest, NicknamesFromBeforeKeysWereKeptStayWithTheirPlayers) {
-  const std::pair<std::string, std::string> kOldPlayers[] = {{"uid-a", "Ranger"}, {"uid-b", "ranger"}, {"uid-c", "ＧＭ"}};
+  const std::pair<std::string, std::string> kOldPlayers[] = {
+      {"uid-a", "Ranger"}, {"uid-b", "ranger"}, {"uid-c", "ＧＭ"}};
   {
     // A store as it was before it kept the keys of nicknames.
     Database db(database);
@@ -379,7 +380,8 @@ TEST_P(ServiceTest, OpeningAStreamCostsLittleHoweverManyWatchesItHolds) {
     for (size_t at = 0; (at = events.find(part, at)) != std::string::npos; at += part.size()) ++found;
     return found;
   };
-  for (const char* watch : {R"({"path":"chat/global","limit":200})", R"({"path":"chat/global","limit":1,"after":"0"})"}) {
+  for (const char* watch :
+       {R"({"path":"chat/global","limit":200})", R"({"path":"chat/global","limit":1,"after":"0"})"}) {
     std::string events = open(watch);
     EXPECT_LE(events.size(), Listeners::kMaxOpeningBytes + 16 * 100) << watch;
     EXPECT_EQ(count(events, "\"value\""), size_t{Listeners::kMaxOpeningChildren}) << watch;

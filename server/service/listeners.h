@@ -7,6 +7,7 @@
 
 #include "platform/json.h"
 #include "server/service/job.h"
+#include "server/service/rate_limit.h"
 #include "server/store/database.h"
 
 namespace server {
@@ -20,14 +21,18 @@ namespace server {
 ///
 /// What one opening costs is bounded: a feed that has more to tell starts with its latest children, and a watch past
 /// the bound hears an error. A player holds a few streams at most; opening one more ends his oldest, whose game comes
-/// back.
+/// back. He may open a few in a burst, as his game does when it starts, and then one a second.
 class Listeners {
  public:
   static constexpr size_t kMaxStreamsPerPlayer = 3;
+  static constexpr int kOpeningBurst = 10;
+  static constexpr int64_t kOpeningInterval = 1000;
   /// The first events of one stream, for all its watches together.
   static constexpr int kMaxOpeningChildren = 200;
   static constexpr size_t kMaxOpeningBytes = 256 << 10;
 
+  /// Counts an opening of the player's, if he may open one now (in milliseconds since 1970).
+  bool MayOpen(const std::string& uid, int64_t now) { return openings_.Allow(uid, now); }
   /// Gives the stream's first events.
   std::string Open(Database& db, Ticket ticket, const std::string& uid, const Json& watches);
   void Close(Ticket ticket);
@@ -59,6 +64,7 @@ class Listeners {
   std::unordered_map<std::string, std::vector<Ticket>> streams_;
   std::unordered_map<Ticket, std::string> owners_;
   std::vector<Ticket> cut_off_;
+  RateLimit openings_{kOpeningBurst, kOpeningInterval};
 };
 
 }  // namespace server

@@ -105,6 +105,10 @@ Reply Service::Serve(const Job& job) {
   try {
     if (request.name == kListen) {
       std::string uid = Caller(request);
+      // The game's own process opens as often as its listeners change.
+      if (!request.address.empty() && !listeners_.MayOpen(uid, request.now)) {
+        throw Refusal(429, "Too many streams were opened. Please wait a moment.");
+      }
       std::string events =
           listeners_.Open(store_->db, job.ticket, uid, Json::Parse(Form(request.form).Text("watches")));
       return {.to = {job.ticket}, .events = std::make_shared<std::string>(std::move(events))};

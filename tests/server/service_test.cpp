@@ -413,6 +413,13 @@ TEST_P(ServiceTest, APlayerHoldsAFewStreamsAndOpeningMoreEndsHisOldest) {
   replies = Process({JobOf(ann, "db-push", {{"path", "chat/global"}, {"value", Line("Ann", "hi")}})});
   ASSERT_EQ(replies.size(), 2u);
   EXPECT_THAT(replies[1].to, testing::UnorderedElementsAre(bobs, first + 1, first + 2, first + 3));
+
+  // As many at once as a game opens when it starts, and then one a second.
+  for (int i = 4; i < Listeners::kOpeningBurst; ++i) Process({JobOf(ann, "listen", {{"watches", watches}})});
+  EXPECT_EQ(Process({JobOf(ann, "listen", {{"watches", watches}})})[0].response.status, 429);
+  EXPECT_TRUE(Process({JobOf(bob, "listen", {{"watches", watches}})})[0].events);
+  now += Listeners::kOpeningInterval;
+  EXPECT_TRUE(Process({JobOf(ann, "listen", {{"watches", watches}})})[0].events);
 }
 
 TEST_P(ServiceTest, AnOperatorReplacesShippedValuesAndHisMistakesChangeNothing) {

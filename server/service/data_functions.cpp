@@ -7,6 +7,7 @@
 #include "server/service/rights.h"
 #include "server/store/nodes.h"
 #include "server/store/paths.h"
+#include "server/store/plain_text.h"
 #include "server/store/players.h"
 
 namespace server {
@@ -53,6 +54,7 @@ std::string Push(Call& call) {
   Path room(call.form.Text("path"));
   rights::Require(rights::IsChatRoom(room));
   Json sent = Json::Parse(call.form.Text("value"));
+  RequirePlainJson(sent);
   const std::string& nick = sent["n"].AsString();
   rights::Require(nick == call.uid || players::NickOwner(call.db, nick) == call.uid);
   rights::Require(sent["t"].IsNull() || sent["t"] == "");

@@ -132,6 +132,7 @@ std::vector<Reply> Service::Process(std::span<const Job> jobs) {
     }
     jobs = jobs.subspan(count);
   }
+  listeners_.EndCutOff(replies);
   try {
     Open();
     Changes changes = store_->db.TakeChanges();
@@ -181,6 +182,10 @@ std::optional<Reply> Service::Serve(const Job& job) {
   try {
     if (request.name == kListen) {
       std::string uid = Caller(request);
+      // The game's own process opens as often as its listeners change.
+      if (!request.address.empty() && !listeners_.MayOpen(uid, request.now)) {
+        throw Refusal(429, "Too many streams were opened. Please wait a moment.");
+      }
       std::string events =
           listeners_.Open(store_->db, job.ticket, uid, Json::Parse(Form(request.form).Text("watches")));
       return Reply{.to = {job.ticket}, .events = std::make_shared<std::string>(std::move(events))};

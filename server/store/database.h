@@ -60,6 +60,8 @@ class Database {
   struct Connection;
 
   void MakeTables();
+  /// Stores that were made before nicknames had keys get them.
+  void AddNickKeys();
   void AnnounceTouched();
 
   std::unique_ptr<Connection> connection_;

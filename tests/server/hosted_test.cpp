@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/online/client.h"
+#include "server/service/listeners.h"
 #include "tests/server/store_test.h"
 #include "tools/load/server_process.h"
 
@@ -222,6 +223,35 @@ TEST_P(FrontTest, BadSlowAndStalledPeersAreTurnedAwayWhileOthersAreServed) {
   }
   EXPECT_EQ(ReadToEnd(slow), "");
   EXPECT_LT(ReadToEnd(stalled).size(), kLines * kLineBytes);
+}
+
+TEST_P(FrontTest, AGameWhoseStreamIsCutOffComesBackToAFreshSnapshot) {
+  std::string url = Serve();
+  Game& ann = Join("Ann", {.server_url = url});
+  std::string form = EncodeForm({{"watches", R"([{"id":1,"path":"chat/global","limit":1}])"}});
+  std::string listen = "POST /listen/ HTTP/1.1\r\nAuthorization: " + ann.client.session.token() +
+                       "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
+  // Each of them opened after the game's own, which the last one ends.
+  std::vector<int> others;
+  for (size_t i = 0; i < server::Listeners::kMaxStreamsPerPlayer; ++i) {
+    others.push_back(Dial(url, listen));
+    char first[16];
+    ASSERT_GT(recv(others.back(), first, sizeof first, 0), 0);
+  }
+  EXPECT_TRUE(Command({"set", "mutes/" + ann.uid(), "99999999999999"}));
+  RunUntil([&] { return ann.mute == "99999999999999"; });
+  Operator({"push", "chat/global", Line("Admin", "back")});
+  RunUntil([&] { return !ann.chat.empty(); });
+  EXPECT_EQ(ann.chat.back(), "back");
+  // The game's return has ended the oldest of the others.
+  timeval patience{1, 0};
+  setsockopt(others[0], SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  char data[4096];
+  ssize_t size = 1;
+  while (size != 0 && std::chrono::steady_clock::now() < deadline) size = recv(others[0], data, sizeof data, 0);
+  EXPECT_EQ(size, 0);
+  for (int other : others) close(other);
 }
 
 TEST_P(FrontTest, ARequestToASilentServerTimesOut) {

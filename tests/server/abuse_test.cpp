@@ -74,6 +74,10 @@ TEST_P(AbuseTest, AccountsInBulkFromOnePlaceStopWhileItsPlayersStillSignIn) {
   address = "203.0.113.9";
   for (int i = 0; i < 30; ++i) EXPECT_EQ(Ask({}, "auth-token", {{"token", "forged.1.x"}}).status, 401);
   EXPECT_EQ(Ask({}, "auth-token", {{"token", "forged.1.x"}}).status, 429);
+  // The same address mapped into IPv6 is no other.
+  address = "::ffff:203.0.113.9";
+  EXPECT_EQ(Ask({}, "auth-token", {{"token", "forged.1.x"}}).status, 429);
+  address = "203.0.113.9";
   for (int launch = 0; launch < 40; ++launch) {
     const Player& player = players[launch % players.size()];
     Json welcome = Read({}, "auth-device", {{"secret", "player " + std::to_string(launch % 5) + std::string(32, '#')}});
@@ -116,6 +120,15 @@ TEST_P(AbuseTest, ChatLinesAndReportsAreCountedByAddressToo) {
   address = "198.51.100.7";
   EXPECT_EQ(chat(1)[0], 200);
   EXPECT_EQ(FromNewAccounts(1, "etc-log", [](int) { return Fields{{"crash", "here"}}; })[0], 200);
+  // An IPv6 host picks the end of its address as it likes, so all of one /64 is one address.
+  int from_one_host = 0;
+  for (int i = 0; i < 25; ++i) {
+    address = "2001:db8:5:6:" + std::to_string(i + 1) + "::1";
+    from_one_host += chat(1)[0] == 200;
+  }
+  EXPECT_EQ(from_one_host, 20);
+  address = "2001:db8:5:7::1";
+  EXPECT_EQ(chat(1)[0], 200);
   // The game's own backend has no address, and only its one player.
   address = "";
   EXPECT_EQ(chat(1)[0], 200);

@@ -40,12 +40,20 @@ class AbuseTest : public ServiceTest {
   }
 
   /// Serves the jobs, and then serves nothing until every one of them has its answer, however long hashing takes.
-  std::map<Ticket, HttpResponse> Await(std::vector<Job> jobs, std::vector<Reply>* first = nullptr) {
+  /// `every` gets all the replies on the way, the events and any second answer among them.
+  std::map<Ticket, HttpResponse> Await(std::vector<Job> jobs, std::vector<Reply>* first = nullptr,
+                                       std::vector<Reply>* every = nullptr) {
     std::map<Ticket, HttpResponse> answers;
     std::vector<Reply> replies = Process(jobs);
     if (first) *first = replies;
+    auto is_asked = [&](Ticket ticket) {
+      return std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.ticket == ticket; });
+    };
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);;) {
-      for (Reply& reply : replies) answers.emplace(reply.to[0], reply.response);
+      for (Reply& reply : replies) {
+        if (!reply.events && is_asked(reply.to[0])) answers.emplace(reply.to[0], reply.response);
+      }
+      if (every) every->insert(every->end(), replies.begin(), replies.end());
       if (answers.size() == jobs.size() || std::chrono::steady_clock::now() > deadline) return answers;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       replies = Process({});
@@ -198,12 +206,51 @@ TEST_P(AbuseTest, SavesAreAnsweredWhilePasswordsWaitForTheirHash) {
   EXPECT_EQ(answers[sign_ins[2].ticket].status, 409);
 }
 
+TEST_P(AbuseTest, ASignInWhosePasswordIsOnItsWayIsAnsweredOnceWhenItsBatchFails) {
+  password_threads = 1;
+  ASSERT_TRUE(SetLimit(limits, "new-accounts-per-address=1,60"));
+  address = "198.51.100.1";
+  Player bob = Join("Bob", 1);
+  address = "198.51.100.2";
+  Player ann = Join("Ann", 1);
+  // Only one player can pass stage 500, so Ann's save fails the batch, which is then served job by job.
+  Database(database).Run("CREATE UNIQUE INDEX jam ON scores (board) WHERE score > 500");
+  EXPECT_EQ(Save(bob, Record("Bob", 600)), 200);
+  address = "198.51.100.3";
+  Fields made = {{"email", "new@example.org"}, {"password", "135790"}};
+  Job create = JobOf({}, "auth-create", made);
+  std::vector<Reply> replies = Process({create, JobOf(ann, "user-save", {{"data", Record("Ann", 600)}})});
+  // A later password is done after this one.
+  address = "198.51.100.4";
+  Await({JobOf({}, "auth-create", {{"email", "after@example.org"}, {"password", "135790"}})}, nullptr, &replies);
+  std::vector<HttpResponse> answers;
+  for (const Reply& reply : replies) {
+    if (reply.to[0] == create.ticket) answers.push_back(reply.response);
+  }
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].status, 200) << answers[0].body;
+  address = "198.51.100.5";
+  Job sign_in = JobOf({}, "auth-email", made);
+  HttpResponse signed_in = Await({sign_in})[sign_in.ticket];
+  ASSERT_EQ(signed_in.status, 200) << signed_in.body;
+  EXPECT_EQ(Json::Parse(signed_in.body)["uid"], Json::Parse(answers[0].body)["uid"]);
+}
+
 TEST_P(AbuseTest, AnOutageIsToldOnce) {
   Player ann = Join("Ann", 1), bob = Join("Bob", 1);
   // Only one player can pass stage 500.
   Database(database).Run("CREATE UNIQUE INDEX jam ON scores (board) WHERE score > 500");
   EXPECT_EQ(Save(bob, Record("Bob", 600)), 200);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Save(ann, Record("Ann", 600 + i)), 503);
+  EXPECT_EQ(failures.size(), 1u);
+  // As on a full disk, reads still work meanwhile, and do not end the outage.
+  for (int i = 0; i < 3; ++i) {
+    std::vector<Reply> replies =
+        Process({JobOf(ann, "user-load", {}), JobOf(ann, "user-save", {{"data", Record("Ann", 650)}})});
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].response.status, 200);
+    EXPECT_EQ(replies[1].response.status, 503);
+  }
   EXPECT_EQ(failures.size(), 1u);
   EXPECT_EQ(Save(ann, Record("Ann", 2)), 200);
   EXPECT_EQ(Save(ann, Record("Ann", 700)), 503);

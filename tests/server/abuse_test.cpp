@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -173,6 +174,30 @@ TEST_P(AbuseTest, AReferralPaysAFewTimesADayAndAFullMailboxTakesNoMore) {
   // Once he has claimed a mail, the one who waited registers him after all.
   Ask(bob, "db-remove", {{"path", "mails/" + bob.uid + "/" + Get(bob, "mails/" + bob.uid).Members()[0].first}});
   EXPECT_EQ(Ask(late, "user-fillRecommender", {{"recommender", "Bob"}, {"user", "Late"}}).status, 200);
+}
+
+TEST_P(AbuseTest, TwoServersReferringOnePlayerAtOnceStillPayOnlyAFewTimes) {
+  ASSERT_TRUE(SetLimit(limits, "new-accounts-per-address=100,1"));
+  Player bob = Join("Bob");
+  // Each referrer asks twice, once at each server.
+  std::vector<Job> jobs;
+  for (int i = 0; i < 12; ++i) {
+    Player referrer = SignIn("referrer " + std::to_string(i));
+    Save(referrer, Record("R" + std::to_string(i), 20));
+    jobs.push_back(JobOf(referrer, "user-fillRecommender", {{"recommender", "Bob"}, {"user", "R"}}));
+  }
+  Service other(ServiceOptions{.database = database, .asset_dir = folder, .seed = 2, .limits = limits});
+  std::atomic<int> paid = 0;
+  auto refer = [&](Service& at, auto begin, auto end) {
+    for (auto job = begin; job != end; ++job) paid += at.Process({&*job, 1})[0].response.ok();
+  };
+  {
+    // From both ends, so that the two meet at different referrers.
+    std::jthread one([&] { refer(*service, jobs.begin(), jobs.end()); });
+    std::jthread two([&] { refer(other, jobs.rbegin(), jobs.rend()); });
+  }
+  EXPECT_EQ(paid, 3);
+  EXPECT_EQ(Get(bob, "mails/" + bob.uid).Size(), 3u);
 }
 
 TEST_P(AbuseTest, SavesAreAnsweredWhilePasswordsWaitForTheirHash) {

@@ -167,6 +167,9 @@ TEST_P(AbuseTest, AReferralPaysAFewTimesADayAndAFullMailboxTakesNoMore) {
   }
   Operator({"push", "mails/" + bob.uid, "{}"});
   EXPECT_ANY_THROW(Operator({"push", "mails/" + bob.uid, "{}"}));
+  EXPECT_ANY_THROW(Operator({"set", "mails/" + bob.uid + "/extra", "{}"}));
+  // A mail that is there may still be changed.
+  Operator({"set", "mails/" + bob.uid + "/" + Get(bob, "mails/" + bob.uid).Members()[0].first, R"({"n":1})"});
   Player late = SignIn("late");
   Save(late, Record("Late", 20));
   EXPECT_EQ(Ask(late, "user-fillRecommender", {{"recommender", "Bob"}, {"user", "Late"}}).status, 409);

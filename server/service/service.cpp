@@ -111,8 +111,10 @@ void Service::TakeCopy() {
     store_.reset();
     missed_changes_ = true;
   } catch (const DatabaseError& error) {
-    // The older copies stay, and the next write tries again.
+    // The older copies stay, and another is tried a while later: at once, it would fail again at every request and
+    // every idle moment, each time reading the whole store and saying so.
     if (options_.on_failure) options_.on_failure(error.what());
+    copied_at_ = now_;
   }
 }
 

@@ -27,13 +27,13 @@ struct Limits {
   int referrals_per_day = 3;
   /// The leading bits that make a network of IPv4 and of IPv6 addresses.
   int ipv4_network_bits = 24;
-  int ipv6_network_bits = 64;
+  int ipv6_network_bits = 56;
   /// Passwords waiting to be hashed or checked; past this, sign-ins by e-mail are asked to try again.
   int waiting_passwords = 64;
 };
 
 /// Applies one setting such as "chat-lines-per-address=20,0.5" (a burst of 20, then one every half second),
-/// "referrals-per-day=3" or "network-bits=24,64". False if it names no limit or its value is malformed.
+/// "referrals-per-day=3" or "network-bits=24,56". False if it names no limit or its value is malformed.
 bool SetLimit(Limits& limits, std::string_view setting);
 
 /// The key by which accounts are counted per network: the leading bits of the address. Empty for no address.

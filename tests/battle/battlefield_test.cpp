@@ -7,8 +7,11 @@
 #include "battle/weapons/thrown_weapon.h"
 #include "battle/world/background_props.h"
 #include "battle/world/grounds.h"
+#include "battle/world/world_clouds.h"
 #include "game/tables/game_data.h"
+#include "platform/render.h"
 #include "platform/resources.h"
+#include "platform/scene.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -127,6 +130,27 @@ TEST_F(BattlefieldTest, AReusedFloatingTextGetsItsFullTime) {
   EXPECT_TRUE(FloatingText::GetLatest()->node()->active());
   game->Wait(0.2);
   EXPECT_FALSE(FloatingText::GetLatest()->node()->active());
+}
+
+TEST_F(BattlefieldTest, ACloudThatLeavesItsAreaComesBackOnTheOtherSide) {
+  Start();
+  // Still air, so that only the wrap moves the cloud.
+  Node& area = Scene::Find("World")->AddChild("clouds", [](Node& node) {
+    node.Add<WorldClouds>();
+    node.AddChild("cloud").Add<SpriteRenderer>();
+  });
+  const WorldClouds& clouds = *area.Get<WorldClouds>();
+  ASSERT_EQ(clouds.count, 1);
+  Node& cloud = *clouds.trs.front();
+  const struct {
+    Vec2 from, to;
+  } cases[] = {{{40.2f, 12}, {-39.9f, -12}}, {{10, 70.3f}, {-10, -69.9f}}, {{-40.5f, -71}, {39.9f, 69.9f}}};
+  for (const auto& c : cases) {
+    cloud.SetLocalPosition(c.from);
+    game->Step();
+    EXPECT_NEAR(cloud.local_position().x, c.to.x, 1e-4f) << c.from.x;
+    EXPECT_NEAR(cloud.local_position().y, c.to.y, 1e-4f) << c.from.x;
+  }
 }
 
 }  // namespace

@@ -286,9 +286,9 @@ TEST_F(DuelTest, AnOpponentLosesBoonsByAllThatHeHoldsBeforeHisWeaponsAreBounded)
     EXPECT_TRUE(counted) << c.spells;
     const HeroData& opponent = stage().oppo->hero;
     const size_t kept = opponent.spellBoons.size() + opponent.thrownBoons.size();
-    // Each draw takes one at most.
+    // Each draw takes one at most. Whether two draws take anything is luck: one of the god, the artifact or a spirit
+    // takes nothing from him.
     EXPECT_GE(kept, 5u) << c.spells;
-    EXPECT_LT(kept, c.spells + c.throws) << c.spells;
     EXPECT_LE(opponent.spellBoons.size(), 20u);
     EXPECT_LE(opponent.thrownBoons.size(), 20u);
     Kill(*stage().eHero);

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "battle/fighters/hero.h"
 #include "battle/stage/stage.h"
 #include "game/player/user.h"
+#include "game/tables/collection_metas.h"
 #include "game/tables/game_data.h"
 #include "meta/gods/goddess.h"
 #include "meta/stages/result_panel.h"
@@ -200,12 +203,24 @@ TEST_F(Collection, ASpiritLevelCostsGoldAndKeepsItsExperience) {
   ExpectKeptByARestart();
 }
 
-TEST_F(Collection, ASlotCountsWhatItHoldsInDigitGroups) {
+TEST_F(Collection, ASlotCountsSpiritExperienceInDigitGroupsAndPiecesPlainly) {
   Start();
   ItemSlot& slot = *UM::Get<ResultPanel>()->rewardSlots.front();
-  for (const auto& [count, shown] : {std::pair{2500, "x2,500"}, {2, "x2"}}) {
-    GameData::meta().race.at(0).InitToSlotAsSpirit(&slot, count);
-    EXPECT_THAT(slot.txt_5->text(), HasSubstr(std::string(">") + shown + "<")) << count;
+  const MetaData& tables = GameData::meta();
+  const struct {
+    std::function<void(int)> fill;
+    int count;
+    const char* shown;
+  } cases[] = {
+      {[&](int count) { tables.race.at(0).InitToSlotAsSpirit(&slot, count); }, 2500, "x2,500"},
+      {[&](int count) { tables.race.at(0).InitToSlotAsSpirit(&slot, count); }, 2, "x2"},
+      {[&](int count) { tables.artf.at(0).InitToSlot(&slot, count); }, 2500, "x2500"},
+      {[&](int count) { tables.god.at(0).InitToSlot(&slot, count); }, 1000, "x1000"},
+      {[&](int count) { EquipMeta::CoinToSlot(&slot, 0, count); }, 1000, "x1000"},
+  };
+  for (const auto& c : cases) {
+    c.fill(c.count);
+    EXPECT_THAT(slot.txt_5->text(), HasSubstr(std::string(">") + c.shown + "<")) << c.shown;
   }
 }
 

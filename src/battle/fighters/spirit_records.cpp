@@ -26,7 +26,10 @@ std::pair<const Race*, int> SpiritData::Gacha(float bet, bool adding) {
   return {race, amount};
 }
 
-void Race::InitToSlotAsSpirit(ItemSlot* slot, int count) const { Collections::FillSlot(slot, GetIcon(), count); }
+void Race::InitToSlotAsSpirit(ItemSlot* slot, int count) const {
+  // Spirit experience comes in thousands, where shards and coins come in ones and tens.
+  Collections::FillSlot(slot, GetIcon(), count, "x{0:n0}");
+}
 
 BasicStatLevel SpiritData::PassiveStats(const std::vector<int>& levels) {
   BasicStatLevel sum;

@@ -23,9 +23,9 @@ HeroData& hero() { return User::data()->hero; }
 void AddTo(int& count, int amount) { count = NumberEx::ToInt(static_cast<double>(count) + amount); }
 int DrawCount(float bet) { return NumberEx::ToInt(static_cast<float>(Def::GachaCount()) * bet); }
 
-void FillSlot(ItemSlot* slot, const Sprite* icon, int count) {
+void FillSlot(ItemSlot* slot, const Sprite* icon, int count, const char* form) {
   slot->NormalSlotBase();
-  if (count > 1) slot->txt_5->SetText(StringEx::TagColor(Format("x{0:n0}", count), Colors::kGreen));
+  if (count > 1) slot->txt_5->SetText(StringEx::TagColor(Format(form, count), Colors::kGreen));
   slot->SetIcons(icon);
 }
 

@@ -19,8 +19,8 @@ HeroData& hero();
 void AddTo(int& count, int amount);
 /// One draw's amount for a bet.
 int DrawCount(float bet);
-/// A plain slot with a picture, and the count in green when it is above 1.
-void FillSlot(ItemSlot* slot, const Sprite* icon, int count);
+/// A plain slot with a picture, and the count in green when it is above 1, written by `form`.
+void FillSlot(ItemSlot* slot, const Sprite* icon, int count, const char* form = "x{0}");
 
 /// White while the player has enough, else red. Returns `enough`.
 bool MarkShortage(Text& text, bool enough);

@@ -153,4 +153,33 @@ TEST_F(BattlefieldTest, ACloudThatLeavesItsAreaComesBackOnTheOtherSide) {
   }
 }
 
+TEST_F(BattlefieldTest, ACloudFadesBeforeItLeavesThroughTheTopOrBottomAndAfterItComesBack) {
+  Start();
+  Node& area = Scene::Find("World")->AddChild("clouds", [](Node& node) {
+    auto& clouds = node.Add<WorldClouds>();
+    clouds.H = 10;
+    clouds.fadeTime = 2;
+    clouds.tint = Color{1, 1, 1, 0.5f};
+    node.AddChild("cloud").Add<SpriteRenderer>();
+  });
+  WorldClouds& clouds = *area.Get<WorldClouds>();
+  Node& cloud = *clouds.trs.front();
+  const SpriteRenderer& renderer = *clouds.rens.front();
+  clouds.vel.front() = {0, 1};
+  cloud.SetLocalPosition({0, 0});
+  game->Step();
+  EXPECT_FLOAT_EQ(renderer.color().a, 0.5f);
+  // A second from the top edge: half of its fading time.
+  cloud.SetLocalPosition({0, 9});
+  game->Step();
+  EXPECT_NEAR(renderer.color().a, 0.25f, 0.01f);
+  // Through the edge, and back in at the bottom in still air: unseen at first, then coming in.
+  cloud.SetLocalPosition({0, 9.999f});
+  game->Step();
+  EXPECT_LT(cloud.local_position().y, -9);
+  EXPECT_LT(renderer.color().a, 0.01f);
+  game->Wait(1);
+  EXPECT_NEAR(renderer.color().a, 0.25f, 0.01f);
+}
+
 }  // namespace

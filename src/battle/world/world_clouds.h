@@ -21,11 +21,21 @@ class WorldClouds : public Component {
   int count = 0;
   /// Where a cloud comes back in.
   float wMax = 0, yMax = 0;
+  /// The clouds' colour. Where the area's top or bottom edge lies in view, a cloud fades out over `fadeTime` seconds
+  /// before it leaves through that edge and in again after it comes back, so that it never jumps across the sky; 0
+  /// for no fading.
+  Color tint{1, 1, 1, 1};
+  float fadeTime = 0;
+  /// By cloud: seconds since it came back in through the top or bottom edge.
+  std::vector<float> since;
 
   /// Takes hold of each cloud at its next reset.
   void RandomWind();
   /// Gives a cloud a new speed, size and picture.
   void ResetCloud(int i);
+
+  /// How much of the tint's alpha a cloud shows, from 0 to 1.
+  float Fade(int i) const;
 
   void Awake() override;
   void Update() override;

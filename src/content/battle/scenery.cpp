@@ -54,6 +54,7 @@ class Weather : public Component {
  private:
   void Apply(const Climate& climate, ParticleSystem& air) const {
     clouds->node()->SetActive(climate.clouds.a > 0);
+    clouds->tint = climate.clouds;
     for (SpriteRenderer* cloud : clouds->rens) cloud->SetColor(climate.clouds);
     air.sprite = SceneSprite(climate.sprite);
     air.start_color = climate.color;
@@ -75,6 +76,8 @@ WorldClouds& BuildClouds(Node& camera) {
   clouds.SPD_MAX = 0.9f;
   clouds.SCALE_MIN = 7;
   clouds.SCALE_MAX = 12;
+  // The band's top and bottom lie in view, so a cloud that the wind carries through them fades rather than jumps.
+  clouds.fadeTime = 2;
   for (int i = 0; i < 6; ++i) {
     AddPicture(band.AddChild("cloud"), "", Order::kClouds, Shader::Unlit);
   }

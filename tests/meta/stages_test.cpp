@@ -115,6 +115,18 @@ TEST_F(Stages, AResultThatEndsOverOpenWindowsIsTheNewestAndGoesFirst) {
   game->Back();
   EXPECT_EQ(Driver::Find("ResultPanel"), nullptr);
   EXPECT_EQ(UM::inst()->showings.back()->node()->name, "ShopPanel");
+
+  // A result still counting down, under a window opened since, comes back on top when the next one ends.
+  Stage::inst()->Result(true);
+  game->Wait(2.1);
+  UM::FindWindow("StatPanel")->Hide();
+  UM::FindWindow("StatPanel")->Show();
+  ASSERT_NE(UM::inst()->showings.back(), UM::Get<ResultPanel>());
+  Stage::inst()->Result(false);
+  game->Wait(2.1);
+  EXPECT_EQ(UM::inst()->showings.back(), UM::Get<ResultPanel>());
+  game->Back();
+  EXPECT_EQ(Driver::Find("ResultPanel"), nullptr);
 }
 
 TEST_F(Stages, TheResultRestartsItsCountdownAndSellsAnotherRun) {

@@ -6,6 +6,7 @@
 #include "game/device/sfx.h"
 #include "game/player/user.h"
 #include "ui/widgets/item_slot.h"
+#include "ui/windows/um.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ void ResultPanel::Awake() {
 }
 
 void ResultPanel::Show(StageMode finished_mode, int slotCount, bool isWin, int current_level, const std::string& desc) {
+  // A result still counting down under windows opened since comes over them again, as a new one would.
+  if (isActive() && UM::inst()) UM::BringToFront(this);
   UIWindow::Show();
 
   mode = finished_mode;

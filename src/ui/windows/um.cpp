@@ -51,6 +51,13 @@ void UM::RegisterWindow(UIWindow* window) {
   instance_->onRegisterWindow(window->node());
 }
 
+void UM::BringToFront(UIWindow* window) {
+  auto& showings = instance_->showings;
+  if (std::erase(showings, window) == 0) return;
+  showings.push_back(window);
+  window->node()->SetAsLastSibling();
+}
+
 void UM::DeregisterWindow(UIWindow* window) {
   std::erase(instance_->showings, window);
   instance_->onDeregisterWindow(window->node());

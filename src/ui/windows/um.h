@@ -38,6 +38,8 @@ class UM : public Component {
 
   static void RegisterWindow(UIWindow* window);
   static void DeregisterWindow(UIWindow* window);
+  /// Puts an open window on top of the others, and first for the back key, as if it had just opened.
+  static void BringToFront(UIWindow* window);
   static void HideWindows();
   static void HideScenes();
   static void InitAll();

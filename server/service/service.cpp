@@ -78,7 +78,9 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
   size_t before = replies.size();
   try {
     Open();
+    // A transaction may run its work again.
     auto serve = [&] {
+      replies.resize(before);
       for (const Job& job : jobs) replies.push_back(Serve(job));
     };
     if (std::any_of(jobs.begin(), jobs.end(), Writes)) {

@@ -68,6 +68,7 @@ std::string Accounts::Create() {
 std::string Accounts::SignInWithDevice(const std::string& secret) {
   if (secret.size() < kMinSecretBytes) throw Refusal(400, "This device's secret is damaged.");
   std::string login = "device:" + Hash(secret);
+  db_.Lock("login:" + login);
   if (auto uid = db_.Text("SELECT uid FROM logins WHERE name = :name", {login})) return *uid;
   std::string uid = Create();
   db_.Run("INSERT INTO logins VALUES (:name, :uid, '')", {login, uid});
@@ -89,6 +90,7 @@ std::string Accounts::SetPassword(const std::string& email, const std::string& p
   if (crypto_pwhash_str(hash, password.data(), password.size(), kPasswordPasses, kPasswordMemory) != 0) {
     throw Refusal(503, "The server is busy. Please try again.");
   }
+  db_.Lock("login:" + login);
   std::optional<std::string> known = db_.Text("SELECT uid FROM logins WHERE name = :name", {login});
   std::string uid = known ? *known : Create();
   db_.Run(

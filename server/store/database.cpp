@@ -34,6 +34,11 @@ constexpr const char* kSchema[] = {
 
 /// A notification holds less than 8,000 bytes.
 constexpr size_t kNotificationSize = 7000;
+/// How often a transaction may start over, to take its shared keys in order or after a deadlock.
+constexpr int kMaxAttempts = 8;
+
+/// Thrown through the work of a transaction that needs a shared key below one it holds.
+struct StartOver {};
 
 /// A prepared statement with the places that its values and columns are bound to.
 struct Prepared {
@@ -127,6 +132,8 @@ Database::~Database() = default;
 
 void Database::MakeTables() {
   Transact([&] {
+    // Servers that start together would otherwise make the same table at once.
+    Lock("tables");
     for (const char* sql : kSchema) Run(Utf8::Replace(sql, "KEYTEXT", is_postgres_ ? "TEXT COLLATE \"C\"" : "TEXT"));
   });
 }
@@ -135,6 +142,10 @@ std::vector<Database::Row> Database::Select(int columns, const std::string& sql,
   try {
     auto entry = connection_->prepared.try_emplace(sql, connection_->session, sql, columns, values).first;
     return entry->second.Execute(values);
+  } catch (const soci::postgresql_soci_error& error) {
+    // A deadlock, or a serialisation failure.
+    std::string state = error.sqlstate();
+    throw DatabaseError(error.get_error_message(), state == "40P01" || state == "40001");
   } catch (const soci::soci_error& error) {
     throw DatabaseError(error.get_error_message());
   }
@@ -153,14 +164,38 @@ std::optional<int64_t> Database::Number(const std::string& sql, Values values) {
 }
 
 void Database::Transact(const std::function<void()>& work) {
+  first_locks_.clear();
+  for (int attempt = 1;; ++attempt) {
+    may_start_over_ = attempt < kMaxAttempts;
+    try {
+      Attempt(work);
+      break;
+    } catch (const StartOver&) {
+      // Tries again with what it has learnt in `first_locks_`.
+    } catch (const DatabaseError& error) {
+      if (!error.is_conflict || attempt >= kMaxAttempts) throw;
+    }
+  }
+  changes_.paths.merge(touched_);
+}
+
+void Database::Attempt(const std::function<void()>& work) {
   touched_.clear();
+  locks_.clear();
+  ordered_locks_.clear();
+  later_.clear();
   Run(is_postgres_ ? "BEGIN" : "BEGIN IMMEDIATE");
+  is_transacting_ = true;
   try {
-    if (is_postgres_) Text("SELECT pg_advisory_xact_lock(1)");
+    for (const std::string& key : first_locks_) LockInOrder(key);
     work();
+    Settle();
     if (is_postgres_) AnnounceTouched();
+    is_transacting_ = false;
     Run("COMMIT");
   } catch (...) {
+    is_transacting_ = false;
+    later_.clear();
     try {
       Run("ROLLBACK");
     } catch (const DatabaseError&) {
@@ -168,7 +203,35 @@ void Database::Transact(const std::function<void()>& work) {
     }
     throw;
   }
-  changes_.paths.merge(touched_);
+}
+
+void Database::Lock(const std::string& key) {
+  if (!is_postgres_ || !locks_.insert(key).second) return;
+  Text("SELECT pg_advisory_xact_lock(hashtextextended(:key, 0))", {key});
+}
+
+void Database::LockInOrder(const std::string& key) {
+  if (!is_postgres_ || ordered_locks_.contains(key)) return;
+  if (may_start_over_ && !ordered_locks_.empty() && key < *ordered_locks_.rbegin()) {
+    first_locks_.insert(ordered_locks_.begin(), ordered_locks_.end());
+    first_locks_.insert(key);
+    throw StartOver{};
+  }
+  Lock(key);
+  ordered_locks_.insert(key);
+}
+
+void Database::Later(std::string key, std::function<void()> step) {
+  if (!is_transacting_) return step();
+  later_.emplace(std::move(key), std::move(step));
+}
+
+void Database::Settle() {
+  while (!later_.empty()) {
+    auto next = later_.extract(later_.begin());
+    LockInOrder(next.key());
+    next.mapped()();
+  }
 }
 
 void Database::AnnounceTouched() {

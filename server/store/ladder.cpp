@@ -20,13 +20,18 @@ std::optional<Standing> StandingOf(Database& db, Board board, const std::string&
   return Standing{std::stoll(rows[0][0]), std::stoll(rows[0][1])};
 }
 
-/// Keeping count of the players per score makes a rank a sum over scores, however many players there are.
+/// Keeping count of the players per score makes a rank a sum over scores, however many players there are. Every save
+/// changes counts that other players share, so they change at the end of the transaction.
 void Tally(Database& db, Board board, int64_t score, int64_t change) {
-  db.Run(
-      "INSERT INTO tallies VALUES (:board, :score, :change)"
-      " ON CONFLICT (board, score) DO UPDATE SET players = tallies.players + excluded.players",
-      {board, score, change});
-  if (change < 0) db.Run("DELETE FROM tallies WHERE board = :board AND score = :score AND players = 0", {board, score});
+  db.Later("tally:" + std::to_string(board) + ":" + std::to_string(score), [&db, board, score, change] {
+    db.Run(
+        "INSERT INTO tallies VALUES (:board, :score, :change)"
+        " ON CONFLICT (board, score) DO UPDATE SET players = tallies.players + excluded.players",
+        {board, score, change});
+    if (change < 0) {
+      db.Run("DELETE FROM tallies WHERE board = :board AND score = :score AND players = 0", {board, score});
+    }
+  });
 }
 
 }  // namespace
@@ -45,6 +50,7 @@ void SetScore(Database& db, Board board, const std::string& uid, std::optional<i
 std::optional<int64_t> Rank(Database& db, Board board, const std::string& uid) {
   std::optional<Standing> own = StandingOf(db, board, uid);
   if (!own) return std::nullopt;
+  db.Settle();
   int64_t better =
       db.Number("SELECT SUM(players) FROM tallies WHERE board = :board AND score > :score", {board, own->score})
           .value_or(0);

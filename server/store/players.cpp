@@ -33,6 +33,8 @@ void CheckShape(const Json& record) {
 
 void CheckNick(Database& db, const std::string& uid, const std::string& nick) {
   if (Nickname::Check(nick) != Nickname::Verdict::Ok) throw Refusal(400, "That nickname is not available.");
+  // Held until the name is taken, so that no other server gives it away meanwhile.
+  db.Lock("nick:" + nick);
   if (NickOwner(db, nick).value_or(uid) != uid) throw Refusal(409, "That nickname is already taken.");
 }
 
@@ -57,6 +59,8 @@ Json CheckedRecord(const std::string& uid, const std::string& text) {
 }
 
 void Save(Database& db, const std::string& uid, const Json& record, int64_t now) {
+  // His scores are read and then changed.
+  db.Lock("player:" + uid);
   const std::string& nick = record["nick"].AsString();
   if (nick != uid) CheckNick(db, uid, nick);
   db.Run(
@@ -76,6 +80,7 @@ std::optional<std::string> Load(Database& db, const std::string& uid) {
 }
 
 void Erase(Database& db, const std::string& uid) {
+  db.Lock("player:" + uid);
   db.Run("DELETE FROM players WHERE uid = :uid", {uid});
   db.Run("DELETE FROM nick_claims WHERE uid = :uid", {uid});
   db.Touch("users/" + uid);
@@ -108,9 +113,9 @@ void ApplyBan(Database& db, const std::string& uid, int64_t now) {
 }
 
 bool Mark(Database& db, const std::string& uid, const std::string& mark) {
-  if (HasMark(db, uid, mark)) return false;
-  db.Run("INSERT INTO marks VALUES (:uid, :mark)", {uid, mark});
-  return true;
+  // In one statement, so that of two servers that mark him at once only one is told that it did.
+  return db.Text("INSERT INTO marks VALUES (:uid, :mark) ON CONFLICT DO NOTHING RETURNING uid", {uid, mark})
+      .has_value();
 }
 
 void Unmark(Database& db, const std::string& uid, const std::string& mark) {

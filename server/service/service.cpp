@@ -5,6 +5,7 @@
 
 #include "foundation/shipped_tables.h"
 #include "server/refusal.h"
+#include "server/store/players.h"
 
 namespace server {
 namespace {
@@ -84,7 +85,16 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
       for (const Job& job : jobs) replies.push_back(Serve(job));
     };
     if (std::any_of(jobs.begin(), jobs.end(), Writes)) {
-      store_->db.Transact(serve);
+      std::set<std::string> callers;
+      for (const Job& job : jobs) {
+        auto uid = store_->accounts.Verify(Accounts::TokenKind::Id, job.request.token, job.request.now);
+        if (uid) callers.insert(players::PlayerLock(*uid));
+      }
+      store_->db.Transact([&] {
+        // In order, so that two servers that serve the same players wait for each other at most.
+        for (const std::string& caller : callers) store_->db.LockInOrder(caller);
+        serve();
+      });
     } else {
       serve();
     }

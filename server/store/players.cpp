@@ -46,6 +46,8 @@ void SetScores(Database& db, const std::string& uid, std::optional<int64_t> stag
 
 }  // namespace
 
+std::string PlayerLock(const std::string& uid) { return "player:" + uid; }
+
 Json CheckedRecord(const std::string& uid, const std::string& text) {
   if (text.size() > kMaxRecordBytes) throw Refusal(413, "The saved game is too large.");
   try {
@@ -60,7 +62,7 @@ Json CheckedRecord(const std::string& uid, const std::string& text) {
 
 void Save(Database& db, const std::string& uid, const Json& record, int64_t now) {
   // His scores are read and then changed.
-  db.Lock("player:" + uid);
+  db.LockInOrder(PlayerLock(uid));
   const std::string& nick = record["nick"].AsString();
   if (nick != uid) CheckNick(db, uid, nick);
   db.Run(
@@ -80,7 +82,7 @@ std::optional<std::string> Load(Database& db, const std::string& uid) {
 }
 
 void Erase(Database& db, const std::string& uid) {
-  db.Lock("player:" + uid);
+  db.LockInOrder(PlayerLock(uid));
   db.Run("DELETE FROM players WHERE uid = :uid", {uid});
   db.Run("DELETE FROM nick_claims WHERE uid = :uid", {uid});
   db.Touch("users/" + uid);

@@ -62,7 +62,7 @@ Json CheckedRecord(const std::string& uid, const std::string& text) {
 
 void Save(Database& db, const std::string& uid, const Json& record, int64_t now) {
   // His scores are read and then changed.
-  db.LockInOrder(PlayerLock(uid));
+  db.Lock(PlayerLock(uid));
   const std::string& nick = record["nick"].AsString();
   if (nick != uid) CheckNick(db, uid, nick);
   db.Run(
@@ -82,7 +82,7 @@ std::optional<std::string> Load(Database& db, const std::string& uid) {
 }
 
 void Erase(Database& db, const std::string& uid) {
-  db.LockInOrder(PlayerLock(uid));
+  db.Lock(PlayerLock(uid));
   db.Run("DELETE FROM players WHERE uid = :uid", {uid});
   db.Run("DELETE FROM nick_claims WHERE uid = :uid", {uid});
   db.Touch("users/" + uid);

@@ -13,7 +13,8 @@ namespace server::players {
 inline constexpr size_t kMaxRecordBytes = 128 * 1024;
 
 /// Reads a record that `uid` sent and puts his id into it. Refuses one that the game could not load again.
-/// What a transaction holds while it changes his record and scores. Those of the callers are best taken first.
+/// What a transaction holds while it changes his record and scores. A server takes those of all whom it serves at once
+/// first, in order, so that two servers that serve the same players do not wait for each other in a ring.
 std::string PlayerLock(const std::string& uid);
 
 Json CheckedRecord(const std::string& uid, const std::string& text);

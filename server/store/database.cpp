@@ -187,7 +187,7 @@ void Database::Attempt(const std::function<void()>& work) {
   Run(is_postgres_ ? "BEGIN" : "BEGIN IMMEDIATE");
   is_transacting_ = true;
   try {
-    for (const std::string& key : first_locks_) LockInOrder(key);
+    for (const auto& [key, is_advisory] : first_locks_) InOrder(key, is_advisory);
     work();
     Settle();
     if (is_postgres_) AnnounceTouched();
@@ -210,15 +210,15 @@ void Database::Lock(const std::string& key) {
   Text("SELECT pg_advisory_xact_lock(hashtextextended(:key, 0))", {key});
 }
 
-void Database::LockInOrder(const std::string& key) {
+void Database::InOrder(const std::string& key, bool is_advisory) {
   if (!is_postgres_ || ordered_locks_.contains(key)) return;
-  if (may_start_over_ && !ordered_locks_.empty() && key < *ordered_locks_.rbegin()) {
+  if (may_start_over_ && !ordered_locks_.empty() && key < ordered_locks_.rbegin()->first) {
     first_locks_.insert(ordered_locks_.begin(), ordered_locks_.end());
-    first_locks_.insert(key);
+    first_locks_.emplace(key, is_advisory);
     throw StartOver{};
   }
-  Lock(key);
-  ordered_locks_.insert(key);
+  if (is_advisory) Lock(key);
+  ordered_locks_.emplace(key, is_advisory);
 }
 
 void Database::Later(std::string key, std::function<void()> step) {
@@ -229,7 +229,7 @@ void Database::Later(std::string key, std::function<void()> step) {
 void Database::Settle() {
   while (!later_.empty()) {
     auto next = later_.extract(later_.begin());
-    LockInOrder(next.key());
+    InOrder(next.key());
     next.mapped()();
   }
 }

@@ -56,9 +56,11 @@ class Database {
   void Lock(const std::string& key);
   /// The same for what all players share, such as a feed. These are taken in the order of their keys, so that no two
   /// transactions wait for each other: one that needs a key below one it holds starts over, taking all of them first.
-  void LockInOrder(const std::string& key);
-  /// Runs `step` just before the transaction ends, under `LockInOrder(key)`, after the steps with lower keys. For
-  /// shared sums, so that they are locked for the shortest time and always in one order.
+  void LockInOrder(const std::string& key) { InOrder(key, true); }
+  /// Keeps the order of `LockInOrder` for a key that the next statement locks by itself, as it changes its row.
+  void InOrder(const std::string& key, bool is_advisory = false);
+  /// Runs `step` just before the transaction ends, after the steps with lower keys, in the order of `InOrder(key)`. For
+  /// shared sums, whose rows are then locked for the shortest time and always in one order.
   void Later(std::string key, std::function<void()> step);
   /// Runs the waiting steps now, for a read that needs them.
   void Settle();
@@ -80,10 +82,10 @@ class Database {
   std::set<std::string> touched_;
   /// Of the transaction under way.
   std::set<std::string> locks_;
-  std::set<std::string> ordered_locks_;
+  std::map<std::string, bool> ordered_locks_;
   std::multimap<std::string, std::function<void()>> later_;
-  /// Ordered keys to take first, learnt from the attempts that started over.
-  std::set<std::string> first_locks_;
+  /// Ordered keys to take first, learnt from the attempts that started over, and whether to lock them here.
+  std::map<std::string, bool> first_locks_;
   bool may_start_over_ = false;
   bool is_transacting_ = false;
   Changes changes_;

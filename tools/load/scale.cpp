@@ -1,5 +1,4 @@
 #include <atomic>
-#include <cmath>
 #include <list>
 #include <random>
 #include <thread>
@@ -14,69 +13,50 @@ using namespace std::chrono_literals;
 
 constexpr int kRecords = 20'000;
 constexpr int kServerCounts[] = {1, 2, 4};
-/// The 99th percentile of a save that a rate must keep to count, in milliseconds.
-constexpr double kMostMilliseconds = 20;
-constexpr auto kStep = 3s;
-constexpr double kFirstRate = 200;
-constexpr double kRateStep = 1.25;
-constexpr double kMostRate = 40'000;
-constexpr int kSaversPerServer = 32;
+/// Each saves again as soon as the last is acknowledged, as a player would who saves without pause.
+constexpr int kSaversPerServer = 8;
+constexpr auto kWarmUp = 2s;
+constexpr auto kTimed = 6s;
 
-/// Offers `rate` saves a second for `kStep`, each player always to the same server, and gives their 99th percentile,
-/// timed from when each was due. Infinite if one failed.
-double Offer(const std::vector<int>& ports, const std::vector<Player>& players, double rate) {
+struct Reach {
+  double rate = 0;
+  double median = 0;
+  double slowest = 0;  ///< The 99th percentile.
+};
+
+/// Saves as fast as the servers take them, each player always to the same server.
+Reach Saturate(const std::vector<int>& ports, const std::vector<Player>& players) {
   Waits saves;
   std::atomic<bool> failed = false;
   int servers = ports.size();
   int savers = kSaversPerServer * servers;
-  int total = rate * std::chrono::duration<double>(kStep).count();
-  Clock::time_point start = Clock::now() + 100ms;
+  Clock::time_point start = Clock::now() + kWarmUp;
+  Clock::time_point end = start + kTimed;
   {
     std::vector<std::jthread> threads;
     for (int saver = 0; saver < savers; ++saver) {
-      // Save `save` goes to player `save % players.size()`, who talks to server `save % servers`.
+      // Player `save % players.size()` talks to server `save % servers`.
       threads.emplace_back([&, saver] {
         Wire wire(ports[saver % servers]);
         std::mt19937_64 random(saver);
-        for (int save = saver; save < total && !failed; save += savers) {
+        for (size_t save = saver; !failed; save += savers) {
           const Player& player = players[save % players.size()];
           std::string record = Record(player.uid, random()).Write();
-          Clock::time_point due = start + std::chrono::microseconds(static_cast<int64_t>(save * 1e6 / rate));
-          std::this_thread::sleep_until(due);
+          Clock::time_point sent = Clock::now();
+          if (sent > end) break;
           try {
             wire.Call(player, "user-save", {{"data", record}});
           } catch (const std::exception& error) {
             std::fprintf(stderr, "load: a save failed: %.80s\n", error.what());
             failed = true;
           }
-          saves.AddSince(due);
+          if (sent >= start) saves.AddSince(sent);
         }
       });
     }
   }
-  return failed ? INFINITY : saves.At(0.99);
-}
-
-struct Reach {
-  double rate = 0;
-  double milliseconds = 0;
-};
-
-/// The highest rate of those tried whose 99th percentile stays within bounds. A rate that misses is tried once more,
-/// since others may be using the machine.
-Reach Search(const std::vector<int>& ports, const std::vector<Player>& players) {
-  // The servers' first saves are slower, as they prepare their statements.
-  Offer(ports, players, kFirstRate / 2);
-  Reach reach;
-  for (double rate = kFirstRate; rate <= kMostRate; rate *= kRateStep) {
-    double milliseconds = Offer(ports, players, rate);
-    if (milliseconds > kMostMilliseconds) milliseconds = std::min(milliseconds, Offer(ports, players, rate));
-    std::printf("  %6.0f saves a second: 99%% %8.1f ms\n", rate, milliseconds);
-    std::fflush(stdout);
-    if (milliseconds > kMostMilliseconds) break;
-    reach = {rate, milliseconds};
-  }
-  return reach;
+  if (failed) throw std::runtime_error("a save failed");
+  return {saves.size() / std::chrono::duration<double>(kTimed).count(), saves.At(0.5), saves.At(0.99)};
 }
 
 }  // namespace
@@ -87,26 +67,23 @@ void RunScale(const std::string& database, const std::vector<std::string>& progr
   for (int count : kServerCounts) {
     // Each program in turn at each count, so that both see the same machine.
     for (size_t program = 0; program < programs.size(); ++program) {
-      std::printf("%d server(s) of %s\n", count, programs[program].c_str());
       std::list<ServerProcess> servers;
       std::vector<int> ports;
       for (int i = 0; i < count; ++i) {
-        ports.push_back(PortOf(
-            servers
-                .emplace_back(std::vector<std::string>{"--db", database, "--listen", "127.0.0.1:0"}, programs[program])
-                .ReadUrl()));
+        std::vector<std::string> arguments = {"--db", database, "--listen", "127.0.0.1:0"};
+        ports.push_back(PortOf(servers.emplace_back(arguments, programs[program]).ReadUrl()));
       }
-      reaches[program].push_back(Search(ports, players));
+      reaches[program].push_back(Saturate(ports, players));
     }
   }
-  std::printf("\nsaves a second within a 99th percentile of %.0f ms, on one PostgreSQL\n", kMostMilliseconds);
+  std::printf("saves a second on one PostgreSQL, with %d players saving without pause on each server\n",
+              kSaversPerServer);
   for (size_t program = 0; program < programs.size(); ++program) {
     std::printf("%s\n", programs[program].c_str());
     for (size_t i = 0; i < std::size(kServerCounts); ++i) {
       const Reach& reach = reaches[program][i];
-      std::printf("  %d server(s): %6.0f saves a second (99%% %5.1f ms), %.2f times one server\n", kServerCounts[i],
-                  reach.rate, reach.milliseconds,
-                  reaches[program][0].rate > 0 ? reach.rate / reaches[program][0].rate : 0);
+      std::printf("  %d server(s): %6.0f saves a second, %4.2f times one; a save's median %5.1f ms, 99%% %5.1f ms\n",
+                  kServerCounts[i], reach.rate, reach.rate / reaches[program][0].rate, reach.median, reach.slowest);
     }
   }
 }

@@ -92,6 +92,8 @@ struct Database::Connection {
 
   soci::session session;
   std::unordered_map<std::string, Prepared> prepared;
+  /// Statements that failed half-way keep memory that only their end gives back. They end once the transaction has.
+  std::vector<std::string> failed;
 };
 
 Database::Database(const std::string& location)
@@ -145,7 +147,9 @@ std::vector<Database::Row> Database::Select(int columns, const std::string& sql,
   } catch (const soci::postgresql_soci_error& error) {
     // A deadlock, or a serialisation failure.
     std::string state = error.sqlstate();
-    throw DatabaseError(error.get_error_message(), state == "40P01" || state == "40001");
+    bool is_conflict = state == "40P01" || state == "40001";
+    if (is_conflict) connection_->failed.push_back(sql);
+    throw DatabaseError(error.get_error_message(), is_conflict);
   } catch (const soci::soci_error& error) {
     throw DatabaseError(error.get_error_message());
   }
@@ -174,6 +178,7 @@ void Database::Transact(const std::function<void()>& work) {
       // Tries again with what it has learnt in `first_locks_`.
     } catch (const DatabaseError& error) {
       if (!error.is_conflict || attempt >= kMaxAttempts) throw;
+      for (const std::string& sql : std::exchange(connection_->failed, {})) connection_->prepared.erase(sql);
     }
   }
   changes_.paths.merge(touched_);

@@ -35,8 +35,10 @@ constexpr auto kPatience = 15s;
 constexpr auto kHeartbeat = 12s;
 /// A form can be three times as long as the record in it.
 constexpr size_t kMaxBodyBytes = 3 * players::kMaxRecordBytes + 1024;
-/// A reader that falls further behind is cut off. It catches up when it comes back.
-constexpr size_t kMaxBacklogBytes = 1 << 20;
+/// A reader that falls further behind is cut off. It comes back to a fresh snapshot and catches up.
+constexpr size_t kMaxBacklogBytes = 512 << 10;
+/// The backlogs of all readers together. Past it, every reader that falls further behind is cut off.
+constexpr size_t kMaxAllBacklogBytes = 64 << 20;
 /// Events go out to this many streams at a time, with other work in between.
 constexpr size_t kFanOutSlice = 2048;
 /// Threads that help to send events, besides the front's own.
@@ -55,9 +57,15 @@ struct Mailbox {
     co_await bell.async_wait(asio::redirect_error(use_awaitable, rung));
   }
 
+  /// Of `events` and `sending` together, which count towards the backlogs of all readers.
+  size_t backlog() const { return events.size() + sending; }
+
   asio::steady_timer bell;
+  /// Of a stream: the service has ended it.
   std::optional<HttpResponse> response;
   std::string events;
+  /// The events being written.
+  size_t sending = 0;
   bool is_cut_off = false;
   /// A plain stream's socket while its header is out and no write is under way. Events are then sent to it at once,
   /// without waking the stream or setting its timers.
@@ -165,19 +173,24 @@ class Front {
       mailbox->bell.cancel();
       get_lowest_layer(*stream).close();
     });
-    mailbox->events.insert(0, kStreamHeader);
-    for (error_code error; !error && !mailbox->is_cut_off;) {
-      std::string text = mailbox->events.empty() ? ":\n\n" : std::exchange(mailbox->events, {});
+    auto has_ended = [&] { return mailbox->is_cut_off || mailbox->response; };
+    std::string text(kStreamHeader);
+    for (error_code error; !error && !has_ended();) {
+      mailbox->sending = mailbox->events.size();
+      text += mailbox->events.empty() && text.empty() ? ":\n\n" : std::exchange(mailbox->events, {});
       wire.expires_after(kPatience);
       co_await asio::async_write(*stream, asio::buffer(text), asio::redirect_error(use_awaitable, error));
-      if (error || mailbox->is_cut_off || !mailbox->events.empty()) continue;
+      all_backlogs_ -= std::exchange(mailbox->sending, 0);
       std::string().swap(text);
+      if (error || has_ended() || !mailbox->events.empty()) continue;
       if constexpr (std::is_same_v<Stream, PlainStream>) mailbox->idle_socket = wire.socket().native_handle();
       // Each stream has its own beat, so that they do not all fall together.
       co_await mailbox->Wait(kHeartbeat + std::chrono::milliseconds(ticket % 5000));
       mailbox->idle_socket = -1;
     }
     wire.close();
+    all_backlogs_ -= mailbox->events.size();
+    std::string().swap(mailbox->events);
     mailboxes_.erase(ticket);
     worker_.Post({.ticket = ticket, .is_leaving = true});
   }
@@ -189,8 +202,12 @@ class Front {
       if (reply.events) {
         fan_out_.push_back(std::move(reply));
       } else if (auto entry = mailboxes_.extract(reply.to[0])) {
-        entry.mapped()->response = std::move(reply.response);
-        entry.mapped()->bell.cancel();
+        // An answer to a stream ends it, and what it had not sent yet is never sent.
+        Mailbox& mailbox = *entry.mapped();
+        all_backlogs_ -= mailbox.events.size();
+        std::string().swap(mailbox.events);
+        mailbox.response = std::move(reply.response);
+        mailbox.bell.cancel();
       }
     }
     if (!is_fanning_out) FanOut();
@@ -205,11 +222,14 @@ class Front {
         auto entry = mailboxes_.find(ticket);
         if (entry == mailboxes_.end()) continue;
         Mailbox& mailbox = *entry->second;
-        mailbox.is_cut_off |= mailbox.events.size() > kMaxBacklogBytes;
+        bool is_behind = mailbox.backlog() > 0;
+        mailbox.is_cut_off |= mailbox.backlog() > kMaxBacklogBytes ||
+                              (is_behind && all_backlogs_ + reply.events->size() > kMaxAllBacklogBytes);
         if (mailbox.is_cut_off) {
           mailbox.bell.cancel();
         } else if (mailbox.idle_socket < 0) {
           mailbox.events += *reply.events;
+          all_backlogs_ += reply.events->size();
           mailbox.bell.cancel();
         } else {
           idle.push_back(&mailbox);
@@ -229,6 +249,7 @@ class Front {
         if (sent[i] == events.size()) continue;
         // The stream writes the rest itself, and finds out about a failure.
         idle[i]->events += events.substr(sent[i]);
+        all_backlogs_ += events.size() - sent[i];
         idle[i]->idle_socket = -1;
         idle[i]->bell.cancel();
       }
@@ -245,6 +266,8 @@ class Front {
   std::unordered_map<Ticket, std::shared_ptr<Mailbox>> mailboxes_;
   Ticket last_ticket_ = 0;
   std::deque<Reply> fan_out_;
+  /// The bytes in every mailbox's `backlog`.
+  size_t all_backlogs_ = 0;
   Crew crew_{kSendHelpers};
   /// Last, so that it has ended before anything that it posts to.
   Worker worker_;

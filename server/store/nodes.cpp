@@ -62,6 +62,10 @@ std::vector<Child> Latest(Database& db, const std::string& parent, const std::st
   return children;
 }
 
+int64_t CountChildren(Database& db, const std::string& parent) {
+  return *db.Number("SELECT COUNT(*) FROM nodes WHERE path > :low AND path < :high", {parent + '/', EndOf(parent)});
+}
+
 int64_t Count(Database& db, const std::string& name) {
   // Held until the transaction ends, after the players' own locks and before the tallies, so that a feed's children
   // become visible in the order of their keys, and those who read on from the last key they heard miss none.

@@ -28,6 +28,8 @@ bool SavePng(const Pixels& pixels, const std::string& file);
 /// Pictures drawn since launch, and the draw calls of the last one.
 uint64_t pictures_drawn();
 int draw_calls();
+/// About how many pixels the last picture shaded, counting a pixel once for each layer drawn over it.
+double pixels_shaded();
 
 }  // namespace Screen
 

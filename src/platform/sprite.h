@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/math.h"
@@ -23,6 +24,14 @@ struct Sprite {
   Texture* texture = nullptr;
   /// Texture coordinates of the bottom left and top right corners.
   Vec2 uv_min, uv_max;
+  /// Every pixel is fully opaque, so that it may be drawn without blending.
+  bool opaque = false;
+  /// The middle of its nine slices shows nothing, nor does filtering carry anything into it.
+  bool hollow = false;
+  /// A convex polygon round all of it that shows, from (0, 0) at the bottom left to (1, 1), going round; drawing only
+  /// this spares the rasteriser the clear pixels. None: the whole box.
+  std::array<Vec2, 8> outline{};
+  int outline_corners = 0;
 
   Vec2 pixel_size() const { return size * kPixelsPerUnit; }
   /// About the pivot, in world units.

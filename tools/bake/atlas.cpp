@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "tools/bake/drawing.h"
+#include "tools/bake/outline.h"
 
 namespace bake {
 namespace {
@@ -68,19 +71,33 @@ std::vector<Page> Pack(std::vector<const Sprite*> sprites) {
   return pages;
 }
 
-std::string Paint(const Page& page) {
-  if (page.repeats) return EncodePng(Bake(*page.placements[0].sprite));
-  Image image(page.width, page.height);
-  for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&image.At(0, y), kWhiteSide, Pixel{255, 255, 255, 255});
-  for (const auto& [sprite, left, top] : page.placements) {
-    Image baked = Bake(*sprite);
-    for (int y = -kExtrusion; y < baked.height + kExtrusion; ++y) {
-      for (int x = -kExtrusion; x < baked.width + kExtrusion; ++x) {
-        image.At(left + x, top + y) = baked.At(std::clamp(x, 0, baked.width - 1), std::clamp(y, 0, baked.height - 1));
+/// A page's picture and its shape index, made together by whichever of the two files is wanted first.
+struct Painting {
+  std::once_flag once;
+  std::string png, shapes;
+};
+
+void Paint(const Page& page, Painting& painting) {
+  std::call_once(painting.once, [&] {
+    if (page.repeats) {
+      const Image baked = Bake(*page.placements[0].sprite);
+      painting.png = EncodePng(baked);
+      painting.shapes = ShapeLine(page.placements[0].sprite->path, Trace(baked, page.placements[0].sprite->border));
+      return;
+    }
+    Image image(page.width, page.height);
+    for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&image.At(0, y), kWhiteSide, Pixel{255, 255, 255, 255});
+    for (const auto& [sprite, left, top] : page.placements) {
+      Image baked = Bake(*sprite);
+      painting.shapes += ShapeLine(sprite->path, Trace(baked, sprite->border));
+      for (int y = -kExtrusion; y < baked.height + kExtrusion; ++y) {
+        for (int x = -kExtrusion; x < baked.width + kExtrusion; ++x) {
+          image.At(left + x, top + y) = baked.At(std::clamp(x, 0, baked.width - 1), std::clamp(y, 0, baked.height - 1));
+        }
       }
     }
-  }
-  return EncodePng(image);
+    painting.png = EncodePng(image);
+  });
 }
 
 std::string Key(const Page& page) {
@@ -113,9 +130,17 @@ std::vector<Product> AtlasProducts(const std::vector<Sprite>& sprites) {
   for (const auto& [name, members] : atlases) {
     int number = 0;
     for (const Page& page : Pack(members)) {
-      const std::string file = "atlas/" + name + "_" + std::to_string(number++) + ".png";
-      AddToIndex(index, page, file);
-      products.push_back({file, Key(page), [page] { return Paint(page); }});
+      const std::string file = "atlas/" + name + "_" + std::to_string(number++);
+      AddToIndex(index, page, file + ".png");
+      auto painting = std::make_shared<Painting>();
+      products.push_back({file + ".png", Key(page), [page, painting] {
+                            Paint(page, *painting);
+                            return std::move(painting->png);
+                          }});
+      products.push_back({file + ".tsv", Hash(Key(page) + " shapes"), [page, painting] {
+                            Paint(page, *painting);
+                            return std::move(painting->shapes);
+                          }});
     }
   }
   products.push_back(Verbatim("sprites.tsv", index.str()));

@@ -19,6 +19,28 @@ constexpr size_t kIndexColumns = 13;
 
 using Library = std::map<std::string, Sprite, std::less<>>;
 
+/// Fills in what the page's shape index, beside it, says of its sprites' pixels. An older bake has none, and then
+/// every sprite is drawn whole and blended.
+void ReadShapes(const std::string& page, Library& sprites) {
+  const std::string file = page.substr(0, page.rfind('.')) + ".tsv";
+  for (const std::string& line : Utf8::Split(Assets::ReadText(file).value_or(""), '\n')) {
+    const std::vector<std::string> cells = Utf8::Split(line, '\t');
+    const auto found = cells.size() == 4 ? sprites.find(cells[0]) : sprites.end();
+    if (found == sprites.end()) continue;
+    Sprite& sprite = found->second;
+    sprite.opaque = cells[1] == "1";
+    sprite.hollow = cells[2] == "1";
+    const std::vector<std::string> numbers = Utf8::Split(cells[3], ' ');
+    const Vec2 size = sprite.size * (kBakeScale * kPixelsPerUnit);
+    if (numbers.size() % 2 || numbers.size() < 6 || numbers.size() > 2 * sprite.outline.size()) continue;
+    for (size_t i = 0; i < numbers.size(); i += 2) {
+      const Vec2 pixels{ParseFloat(numbers[i]).value_or(0), ParseFloat(numbers[i + 1]).value_or(0)};
+      sprite.outline[i / 2] = {pixels.x / size.x, 1 - pixels.y / size.y};
+    }
+    sprite.outline_corners = static_cast<int>(numbers.size() / 2);
+  }
+}
+
 Library ReadIndex() {
   Library sprites;
   std::map<std::string, Vec2> page_sizes;
@@ -46,6 +68,7 @@ Library ReadIndex() {
         .uv_max = Vec2{box.x + box.width, box.y} * page->second,
     };
   }
+  for (const auto& [page, size] : page_sizes) ReadShapes(page, sprites);
   return sprites;
 }
 

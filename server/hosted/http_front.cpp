@@ -8,8 +8,11 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <cstdio>
+#include <span>
+#include <thread>
 
 #include "platform/clock.h"
+#include "server/hosted/crew.h"
 #include "server/service/worker.h"
 #include "server/store/players.h"
 
@@ -37,7 +40,9 @@ constexpr size_t kMaxBacklogBytes = 512 << 10;
 /// The backlogs of all readers together. Past it, every reader that falls further behind is cut off.
 constexpr size_t kMaxAllBacklogBytes = 64 << 20;
 /// Events go out to this many streams at a time, with other work in between.
-constexpr size_t kFanOutSlice = 64;
+constexpr size_t kFanOutSlice = 2048;
+/// Threads that help to send events, besides the front's own.
+const size_t kSendHelpers = std::min(3u, std::thread::hardware_concurrency() / 4);
 
 constexpr std::string_view kStreamHeader =
     "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
@@ -62,6 +67,9 @@ struct Mailbox {
   /// The events being written.
   size_t sending = 0;
   bool is_cut_off = false;
+  /// A plain stream's socket while its header is out and no write is under way. Events are then sent to it at once,
+  /// without waking the stream or setting its timers.
+  int idle_socket = -1;
 };
 
 class Front {
@@ -161,6 +169,7 @@ class Front {
     // A listener has nothing more to say, so whatever comes from him is his leaving.
     wire.socket().async_wait(tcp::socket::wait_read, [stream, mailbox](error_code) {
       mailbox->is_cut_off = true;
+      mailbox->idle_socket = -1;
       mailbox->bell.cancel();
       get_lowest_layer(*stream).close();
     });
@@ -174,8 +183,10 @@ class Front {
       all_backlogs_ -= std::exchange(mailbox->sending, 0);
       std::string().swap(text);
       if (error || has_ended() || !mailbox->events.empty()) continue;
+      if constexpr (std::is_same_v<Stream, PlainStream>) mailbox->idle_socket = wire.socket().native_handle();
       // Each stream has its own beat, so that they do not all fall together.
       co_await mailbox->Wait(kHeartbeat + std::chrono::milliseconds(ticket % 5000));
+      mailbox->idle_socket = -1;
     }
     wire.close();
     all_backlogs_ -= mailbox->events.size();
@@ -203,24 +214,48 @@ class Front {
   }
 
   void FanOut() {
-    for (size_t served = 0; served < kFanOutSlice && !fan_out_.empty(); ++served) {
+    for (size_t served = 0; served < kFanOutSlice && !fan_out_.empty();) {
       Reply& reply = fan_out_.front();
-      if (reply.to.empty()) {
-        fan_out_.pop_front();
-        continue;
-      }
-      if (auto entry = mailboxes_.find(reply.to.back()); entry != mailboxes_.end()) {
+      size_t count = std::min(kFanOutSlice - served, reply.to.size());
+      std::vector<Mailbox*> idle;
+      for (Ticket ticket : std::span(reply.to).last(count)) {
+        auto entry = mailboxes_.find(ticket);
+        if (entry == mailboxes_.end()) continue;
         Mailbox& mailbox = *entry->second;
         bool is_behind = mailbox.backlog() > 0;
         mailbox.is_cut_off |= mailbox.backlog() > kMaxBacklogBytes ||
                               (is_behind && all_backlogs_ + reply.events->size() > kMaxAllBacklogBytes);
-        if (!mailbox.is_cut_off) {
+        if (mailbox.is_cut_off) {
+          mailbox.bell.cancel();
+        } else if (mailbox.idle_socket < 0) {
           mailbox.events += *reply.events;
           all_backlogs_ += reply.events->size();
+          mailbox.bell.cancel();
+        } else {
+          idle.push_back(&mailbox);
         }
-        mailbox.bell.cancel();
       }
-      reply.to.pop_back();
+      // The system's part of sending is the larger, and other threads can share it. They touch nothing but the
+      // sockets, while this thread waits.
+      std::string_view events = *reply.events;
+      std::vector<size_t> sent(idle.size());
+      crew_.Run(idle.size(), [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+          ssize_t bytes = send(idle[i]->idle_socket, events.data(), events.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+          sent[i] = std::max<ssize_t>(bytes, 0);
+        }
+      });
+      for (size_t i = 0; i < idle.size(); ++i) {
+        if (sent[i] == events.size()) continue;
+        // The stream writes the rest itself, and finds out about a failure.
+        idle[i]->events += events.substr(sent[i]);
+        all_backlogs_ += events.size() - sent[i];
+        idle[i]->idle_socket = -1;
+        idle[i]->bell.cancel();
+      }
+      reply.to.resize(reply.to.size() - count);
+      served += count;
+      if (reply.to.empty()) fan_out_.pop_front();
     }
     if (!fan_out_.empty()) asio::post(io_, [this] { FanOut(); });
   }
@@ -233,6 +268,7 @@ class Front {
   std::deque<Reply> fan_out_;
   /// The bytes in every mailbox's `backlog`.
   size_t all_backlogs_ = 0;
+  Crew crew_{kSendHelpers};
   /// Last, so that it has ended before anything that it posts to.
   Worker worker_;
 };

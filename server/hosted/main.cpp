@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -7,6 +5,7 @@
 #include <map>
 
 #include "platform/files.h"
+#include "server/hosted/file_limit.h"
 #include "server/hosted/http_front.h"
 #include "server/service/operator_commands.h"
 
@@ -56,11 +55,7 @@ void Serve(const std::string& listen, server::FrontOptions front, const server::
   server::Database{service.database};
   if (!Files::Exists(service.asset_dir + "/tables")) Complain("no tables in " + service.asset_dir + "; see --assets");
 
-  // Every player holds a connection.
-  rlimit files;
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
+  server::RaiseFileLimit();
   std::signal(SIGPIPE, SIG_IGN);
   server::ServeHttp(front, service);
 }

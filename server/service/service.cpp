@@ -6,6 +6,7 @@
 #include "foundation/shipped_tables.h"
 #include "server/refusal.h"
 #include "server/store/copies.h"
+#include "server/store/players.h"
 
 namespace server {
 namespace {
@@ -152,13 +153,24 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
   size_t before = replies.size();
   try {
     Open();
+    // A transaction may run its work again.
     auto serve = [&] {
+      replies.resize(before);
       for (const Job& job : jobs) {
         if (std::optional<Reply> reply = Serve(job)) replies.push_back(std::move(*reply));
       }
     };
     if (std::any_of(jobs.begin(), jobs.end(), Writes)) {
-      store_->db.Transact(serve);
+      std::set<std::string> callers;
+      for (const Job& job : jobs) {
+        auto uid = store_->accounts.Verify(Accounts::TokenKind::Id, job.request.token, job.request.now);
+        if (uid) callers.insert(players::PlayerLock(*uid));
+      }
+      store_->db.Transact([&] {
+        // In order, so that two servers that serve the same players wait for each other at most.
+        for (const std::string& caller : callers) store_->db.LockInOrder(caller);
+        serve();
+      });
       has_writes_since_copy_ = options_.keeps_copies;
       is_failing_ = false;
     } else {

@@ -67,7 +67,10 @@ std::string Accounts::Create() {
 
 std::optional<std::string> Accounts::DeviceUser(const std::string& secret) {
   if (secret.size() < kMinSecretBytes) throw Refusal(400, "This device's secret is damaged.");
-  return db_.Text("SELECT uid FROM logins WHERE name = :name", {"device:" + Hash(secret)});
+  std::string login = "device:" + Hash(secret);
+  // Held until the account is made, so that two servers do not make two for one sign-in.
+  db_.Lock("login:" + login);
+  return db_.Text("SELECT uid FROM logins WHERE name = :name", {login});
 }
 
 std::string Accounts::AddDevice(const std::string& secret) {
@@ -91,6 +94,7 @@ std::string Accounts::SetPassword(const std::string& email, const std::string& p
 
 std::string Accounts::SetPasswordHash(const std::string& email, const std::string& hash) {
   std::string login = LoginOf(email);
+  db_.Lock("login:" + login);
   std::optional<std::string> known = db_.Text("SELECT uid FROM logins WHERE name = :name", {login});
   std::string uid = known ? *known : Create();
   db_.Run(
@@ -118,7 +122,10 @@ bool Accounts::IsPassword(const std::string& hash, const std::string& password) 
 }
 
 bool Accounts::HasEmail(const std::string& email) {
-  return db_.Text("SELECT uid FROM logins WHERE name = :name", {LoginOf(email)}).has_value();
+  std::string login = LoginOf(email);
+  // So that the answer holds until the transaction ends, for a new account.
+  db_.Lock("login:" + login);
+  return db_.Text("SELECT uid FROM logins WHERE name = :name", {login}).has_value();
 }
 
 bool Accounts::Exists(const std::string& uid) {

@@ -38,6 +38,11 @@ constexpr const char* kNickTables[] = {"players", "nick_claims"};
 
 /// A notification holds less than 8,000 bytes.
 constexpr size_t kNotificationSize = 7000;
+/// How often a transaction may start over, to take its shared keys in order or after a deadlock.
+constexpr int kMaxAttempts = 8;
+
+/// Thrown through the work of a transaction that needs a shared key below one it holds.
+struct StartOver {};
 
 /// A prepared statement with the places that its values and columns are bound to.
 struct Prepared {
@@ -94,6 +99,8 @@ struct Database::Connection {
 
   soci::session session;
   std::unordered_map<std::string, Prepared> prepared;
+  /// Statements that failed half-way keep memory that only their end gives back. They end once the transaction has.
+  std::vector<std::string> failed;
 };
 
 Database::Database(const std::string& location)
@@ -138,6 +145,8 @@ Database::~Database() = default;
 
 void Database::MakeTables() {
   Transact([&] {
+    // Servers that start together would otherwise make the same table at once.
+    Lock("tables");
     for (const char* sql : kSchema) Run(Utf8::Replace(sql, "KEYTEXT", is_postgres_ ? "TEXT COLLATE \"C\"" : "TEXT"));
     AddNickKeys();
   });
@@ -167,6 +176,12 @@ std::vector<Database::Row> Database::Select(int columns, const std::string& sql,
   try {
     auto entry = connection_->prepared.try_emplace(sql, connection_->session, sql, columns, values).first;
     return entry->second.Execute(values);
+  } catch (const soci::postgresql_soci_error& error) {
+    // A deadlock, or a serialisation failure.
+    std::string state = error.sqlstate();
+    bool is_conflict = state == "40P01" || state == "40001";
+    if (is_conflict) connection_->failed.push_back(sql);
+    throw DatabaseError(error.get_error_message(), is_conflict);
   } catch (const soci::soci_error& error) {
     if (!is_postgres_) {
       int code = sqlite_api::sqlite3_errcode(connection_->sqlite());
@@ -191,14 +206,39 @@ std::optional<int64_t> Database::Number(const std::string& sql, Values values) {
 }
 
 void Database::Transact(const std::function<void()>& work) {
+  first_locks_.clear();
+  for (int attempt = 1;; ++attempt) {
+    may_start_over_ = attempt < kMaxAttempts;
+    try {
+      Attempt(work);
+      break;
+    } catch (const StartOver&) {
+      // Tries again with what it has learnt in `first_locks_`.
+    } catch (const DatabaseError& error) {
+      if (!error.is_conflict || attempt >= kMaxAttempts) throw;
+      for (const std::string& sql : std::exchange(connection_->failed, {})) connection_->prepared.erase(sql);
+    }
+  }
+  changes_.paths.merge(touched_);
+}
+
+void Database::Attempt(const std::function<void()>& work) {
   touched_.clear();
+  locks_.clear();
+  ordered_locks_.clear();
+  later_.clear();
   Run(is_postgres_ ? "BEGIN" : "BEGIN IMMEDIATE");
+  is_transacting_ = true;
   try {
-    if (is_postgres_) Text("SELECT pg_advisory_xact_lock(1)");
+    for (const auto& [key, is_advisory] : first_locks_) InOrder(key, is_advisory);
     work();
+    Settle();
     if (is_postgres_) AnnounceTouched();
+    is_transacting_ = false;
     Run("COMMIT");
   } catch (...) {
+    is_transacting_ = false;
+    later_.clear();
     try {
       Run("ROLLBACK");
     } catch (const DatabaseError&) {
@@ -206,7 +246,35 @@ void Database::Transact(const std::function<void()>& work) {
     }
     throw;
   }
-  changes_.paths.merge(touched_);
+}
+
+void Database::Lock(const std::string& key) {
+  if (!is_postgres_ || !locks_.insert(key).second) return;
+  Text("SELECT pg_advisory_xact_lock(hashtextextended(:key, 0))", {key});
+}
+
+void Database::InOrder(const std::string& key, bool is_advisory) {
+  if (!is_postgres_ || ordered_locks_.contains(key)) return;
+  if (may_start_over_ && !ordered_locks_.empty() && key < ordered_locks_.rbegin()->first) {
+    first_locks_.insert(ordered_locks_.begin(), ordered_locks_.end());
+    first_locks_.emplace(key, is_advisory);
+    throw StartOver{};
+  }
+  if (is_advisory) Lock(key);
+  ordered_locks_.emplace(key, is_advisory);
+}
+
+void Database::Later(std::string key, std::function<void()> step) {
+  if (!is_transacting_) return step();
+  later_.emplace(std::move(key), std::move(step));
+}
+
+void Database::Settle() {
+  while (!later_.empty()) {
+    auto next = later_.extract(later_.begin());
+    InOrder(next.key());
+    next.mapped()();
+  }
 }
 
 void Database::AnnounceTouched() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,7 +16,11 @@ namespace server {
 
 /// The database failed. The text never holds a bound value.
 struct DatabaseError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit DatabaseError(const std::string& text, bool is_conflict = false)
+      : std::runtime_error(text), is_conflict(is_conflict) {}
+
+  /// Another transaction got in the way, and the same work may well go through if it is tried again.
+  bool is_conflict;
 };
 
 /// SQLite found the store's file damaged: at its check on opening, or when a statement met a broken page.
@@ -47,9 +52,24 @@ class Database {
   std::optional<int64_t> Number(const std::string& sql, Values values = {});
   void Run(const std::string& sql, Values values = {}) { Select(0, sql, values); }
 
-  /// Runs `work` as the only writer among all who share the store. When this returns the writes are on disk; when it
-  /// throws they are undone.
+  /// Runs `work` in one transaction. When this returns the writes are on disk; when it throws they are undone. On
+  /// SQLite it is the only writer. On PostgreSQL it holds only the locks below, so `work` may run more than once: what
+  /// it does outside the store must bear repeating.
   void Transact(const std::function<void()>& work);
+
+  /// Holds `key` from now until the transaction ends, waiting while another holds it. For what belongs to one player,
+  /// such as his record or a nickname, which two servers seldom touch at once. Take it before reading what it guards.
+  void Lock(const std::string& key);
+  /// The same for what all players share, such as a feed. These are taken in the order of their keys, so that no two
+  /// transactions wait for each other: one that needs a key below one it holds starts over, taking all of them first.
+  void LockInOrder(const std::string& key) { InOrder(key, true); }
+  /// Keeps the order of `LockInOrder` for a key that the next statement locks by itself, as it changes its row.
+  void InOrder(const std::string& key, bool is_advisory = false);
+  /// Runs `step` just before the transaction ends, after the steps with lower keys, in the order of `InOrder(key)`. For
+  /// shared sums, whose rows are then locked for the shortest time and always in one order.
+  void Later(std::string key, std::function<void()> step);
+  /// Runs the waiting steps now, for a read that needs them.
+  void Settle();
 
   /// Tells listeners, here and in other processes, of a change at `path` once the transaction is through.
   void Touch(std::string path) { touched_.insert(std::move(path)); }
@@ -60,6 +80,7 @@ class Database {
   struct Connection;
 
   void MakeTables();
+  void Attempt(const std::function<void()>& work);
   /// Stores that were made before nicknames had keys get them.
   void AddNickKeys();
   void AnnounceTouched();
@@ -67,6 +88,14 @@ class Database {
   std::unique_ptr<Connection> connection_;
   bool is_postgres_;
   std::set<std::string> touched_;
+  /// Of the transaction under way.
+  std::set<std::string> locks_;
+  std::map<std::string, bool> ordered_locks_;
+  std::multimap<std::string, std::function<void()>> later_;
+  /// Ordered keys to take first, learnt from the attempts that started over, and whether to lock them here.
+  std::map<std::string, bool> first_locks_;
+  bool may_start_over_ = false;
+  bool is_transacting_ = false;
   Changes changes_;
   int64_t data_version_ = 0;
 };

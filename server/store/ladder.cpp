@@ -20,31 +20,39 @@ std::optional<Standing> StandingOf(Database& db, Board board, const std::string&
   return Standing{std::stoll(rows[0][0]), std::stoll(rows[0][1])};
 }
 
-/// Keeping count of the players per score makes a rank a sum over scores, however many players there are.
+/// Keeping count of the players per score makes a rank a sum over scores, however many players there are. Every save
+/// changes counts that other players share, so they change at the end of the transaction.
 void Tally(Database& db, Board board, int64_t score, int64_t change) {
-  db.Run(
-      "INSERT INTO tallies VALUES (:board, :score, :change)"
-      " ON CONFLICT (board, score) DO UPDATE SET players = tallies.players + excluded.players",
-      {board, score, change});
-  if (change < 0) db.Run("DELETE FROM tallies WHERE board = :board AND score = :score AND players = 0", {board, score});
+  db.Later("tally:" + std::to_string(board) + ":" + std::to_string(score), [&db, board, score, change] {
+    std::optional<int64_t> players = db.Number(
+        "INSERT INTO tallies VALUES (:board, :score, :change)"
+        " ON CONFLICT (board, score) DO UPDATE SET players = tallies.players + excluded.players RETURNING players",
+        {board, score, change});
+    if (players == 0) db.Run("DELETE FROM tallies WHERE board = :board AND score = :score", {board, score});
+  });
 }
 
 }  // namespace
 
 void SetScore(Database& db, Board board, const std::string& uid, std::optional<int64_t> score, int64_t now) {
-  if (std::optional<Standing> old = StandingOf(db, board, uid)) {
-    if (old->score == score) return;
-    db.Run("DELETE FROM scores WHERE uid = :uid AND board = :board", {uid, board});
-    Tally(db, board, old->score, -1);
+  std::optional<Standing> old = StandingOf(db, board, uid);
+  if (old && old->score == score) return;
+  if (old) Tally(db, board, old->score, -1);
+  if (!score) {
+    if (old) db.Run("DELETE FROM scores WHERE uid = :uid AND board = :board", {uid, board});
+    return;
   }
-  if (!score) return;
-  db.Run("INSERT INTO scores VALUES (:uid, :board, :score, :seniority)", {uid, board, *score, -now});
+  db.Run(
+      "INSERT INTO scores VALUES (:uid, :board, :score, :seniority)"
+      " ON CONFLICT (uid, board) DO UPDATE SET score = excluded.score, seniority = excluded.seniority",
+      {uid, board, *score, -now});
   Tally(db, board, *score, 1);
 }
 
 std::optional<int64_t> Rank(Database& db, Board board, const std::string& uid) {
   std::optional<Standing> own = StandingOf(db, board, uid);
   if (!own) return std::nullopt;
+  db.Settle();
   int64_t better =
       db.Number("SELECT SUM(players) FROM tallies WHERE board = :board AND score > :score", {board, own->score})
           .value_or(0);

@@ -67,8 +67,13 @@ int64_t CountChildren(Database& db, const std::string& parent) {
 }
 
 int64_t Count(Database& db, const std::string& name) {
-  db.Run("INSERT INTO counters VALUES (:name, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1", {name});
-  return *db.Number("SELECT value FROM counters WHERE name = :name", {name});
+  // Held until the transaction ends, after the players' own locks and before the tallies, so that a feed's children
+  // become visible in the order of their keys, and those who read on from the last key they heard miss none.
+  db.InOrder("serial:" + name);
+  return *db.Number(
+      "INSERT INTO counters VALUES (:name, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1"
+      " RETURNING value",
+      {name});
 }
 
 }  // namespace server::nodes

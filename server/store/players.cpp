@@ -51,6 +51,8 @@ std::string KeyFor(Database& db, const std::string& uid, const std::string& nick
   bool is_his = Holds(db, uid, nick);
   if (!is_his && Nickname::Check(nick) != Nickname::Verdict::Ok) throw Refusal(400, "That nickname is not available.");
   std::string key = Nickname::Key(nick);
+  // Held until the name is taken, so that no other server gives it away meanwhile.
+  db.Lock("nick:" + key);
   std::vector<Database::Row> holders = db.Select(
       1,
       "SELECT uid FROM players WHERE nick_key = :saved UNION ALL SELECT uid FROM nick_claims WHERE nick_key = :claimed",
@@ -68,6 +70,8 @@ void SetScores(Database& db, const std::string& uid, std::optional<int64_t> stag
 
 }  // namespace
 
+std::string PlayerLock(const std::string& uid) { return "player:" + uid; }
+
 Json CheckedRecord(const std::string& uid, const std::string& text) {
   if (text.size() > kMaxRecordBytes) throw Refusal(413, "The saved game is too large.");
   try {
@@ -82,6 +86,8 @@ Json CheckedRecord(const std::string& uid, const std::string& text) {
 }
 
 void Save(Database& db, const std::string& uid, const Json& record, int64_t now) {
+  // His scores are read and then changed.
+  db.Lock(PlayerLock(uid));
   const std::string& nick = record["nick"].AsString();
   std::string key = KeyFor(db, uid, nick);
   db.Run(
@@ -102,6 +108,7 @@ std::optional<std::string> Load(Database& db, const std::string& uid) {
 }
 
 void Erase(Database& db, const std::string& uid) {
+  db.Lock(PlayerLock(uid));
   db.Run("DELETE FROM players WHERE uid = :uid", {uid});
   db.Run("DELETE FROM nick_claims WHERE uid = :uid", {uid});
   db.Touch("users/" + uid);
@@ -136,9 +143,9 @@ void ApplyBan(Database& db, const std::string& uid, int64_t now) {
 }
 
 bool Mark(Database& db, const std::string& uid, const std::string& mark) {
-  if (HasMark(db, uid, mark)) return false;
-  db.Run("INSERT INTO marks VALUES (:uid, :mark)", {uid, mark});
-  return true;
+  // In one statement, so that of two servers that mark him at once only one is told that it did.
+  return db.Text("INSERT INTO marks VALUES (:uid, :mark) ON CONFLICT DO NOTHING RETURNING uid", {uid, mark})
+      .has_value();
 }
 
 void Unmark(Database& db, const std::string& uid, const std::string& mark) {

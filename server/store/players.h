@@ -13,6 +13,10 @@ namespace server::players {
 inline constexpr size_t kMaxRecordBytes = 128 * 1024;
 
 /// Reads a record that `uid` sent and puts his id into it. Refuses one that the game could not load again.
+/// What a transaction holds while it changes his record and scores. A server takes those of all whom it serves at once
+/// first, in order, so that two servers that serve the same players do not wait for each other in a ring.
+std::string PlayerLock(const std::string& uid);
+
 Json CheckedRecord(const std::string& uid, const std::string& text);
 /// Stores a checked record and moves the player on both boards. Refuses a nickname that he may not have.
 void Save(Database& db, const std::string& uid, const Json& record, int64_t now);

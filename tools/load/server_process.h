@@ -1,11 +1,13 @@
 #pragma once
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,8 +15,10 @@
 /// A run of farstride-server, for the load run and the tests. It ends with this object, or with our own process.
 class ServerProcess {
  public:
-  /// `program` may be another build of the server, to compare with.
-  explicit ServerProcess(std::vector<std::string> arguments, std::string program = FARSTRIDE_SERVER) {
+  /// `program` may be another build of the server, to measure beside this one. `files` is its limit on open files,
+  /// where it is to start with another than ours.
+  explicit ServerProcess(std::vector<std::string> arguments, std::string program = FARSTRIDE_SERVER,
+                         std::optional<rlimit> files = {}) {
     arguments.insert(arguments.begin(), std::move(program));
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -23,6 +27,7 @@ class ServerProcess {
     if (pipe(ends) != 0 || (pid_ = fork()) < 0) throw std::runtime_error("cannot start the server");
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (files) setrlimit(RLIMIT_NOFILE, &*files);
       dup2(ends[1], STDOUT_FILENO);
       closefrom(STDERR_FILENO + 1);
       execv(argv[0], argv.data());

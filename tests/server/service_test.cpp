@@ -266,7 +266,20 @@ TEST_P(ServiceTest, NoTextTheServerTakesHoldsAControlCharacter) {
   EXPECT_EQ(Json::Parse(Operator({"get", "chat/global"})).Size(), 1u);
   EXPECT_EQ(Json::Parse(Operator({"get", "users/" + ann.uid}))["device"], "my-phone");
 
-})"), 400);
+  // A crash report and a ban reason run over several lines, and are kept whole; a NUL is refused in them too.
+  const std::string kCrash = "std::out_of_range\n\tat Stage::Next\r\n";
+  const std::pair<Fields, int> kReports[] = {
+      {{{"kind", "crash"}, {"name", "exception"}, {"text", kCrash}}, 200},
+      {{{"kind", "crash"}, {"name", "exception"}, {"text", std::string("cut\0off", 7)}}, 400},
+      {{{"kind", "crash\n"}, {"name", "exception"}, {"text", "x"}}, 400},
+      {{{"kind", "crash"}, {"name", "exception"}, {"te\txt", "x"}}, 400},
+  };
+  for (const auto& [fields, status] : kReports) EXPECT_EQ(Ask(ann, "etc-report", fields).status, status);
+  Json log = Json::Parse(Operator({"get", "log"}));
+  ASSERT_EQ(log.Size(), 1u);
+  EXPECT_EQ(log.Members()[0].second["values"]["text"], kCrash);
+  EXPECT_EQ(Save(ann, R"({"nick":"Player1","black":"Cheating.\nAppeals: see the forum."})"), 200);
+  EXPECT_EQ(Save(ann, R"({"nick":"Player1","black":"Cheating.\u0000"})"), 400);
 }
 
 TEST_P(ServiceTest, AChatLineIsCheckedForSenderLengthMuteAndRate) {

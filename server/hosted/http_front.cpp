@@ -35,10 +35,6 @@ constexpr auto kPatience = 15s;
 constexpr auto kHeartbeat = 12s;
 /// A form can be three times as long as the record in it.
 constexpr size_t kMaxBodyBytes = 3 * players::kMaxRecordBytes + 1024;
-/// A reader that falls further behind is cut off. It comes back to a fresh snapshot and catches up.
-constexpr size_t kMaxBacklogBytes = 512 << 10;
-/// The backlogs of all readers together. Past it, every reader that falls further behind is cut off.
-constexpr size_t kMaxAllBacklogBytes = 64 << 20;
 /// Events go out to this many streams at a time, with other work in between.
 constexpr size_t kFanOutSlice = 2048;
 /// Threads that help to send events, besides the front's own.
@@ -75,7 +71,9 @@ struct Mailbox {
 class Front {
  public:
   Front(const FrontOptions& options, ServiceOptions service)
-      : worker_(std::move(service), [this](std::vector<Reply> replies) {
+      : max_backlog_(service.limits.backlog_bytes),
+        max_all_backlogs_(service.limits.all_backlog_bytes),
+        worker_(std::move(service), [this](std::vector<Reply> replies) {
           asio::post(io_, [this, replies = std::move(replies)]() mutable { Sort(std::move(replies)); });
         }) {
     if (!options.cert_file.empty()) {
@@ -223,8 +221,8 @@ class Front {
         if (entry == mailboxes_.end()) continue;
         Mailbox& mailbox = *entry->second;
         bool is_behind = mailbox.backlog() > 0;
-        mailbox.is_cut_off |= mailbox.backlog() > kMaxBacklogBytes ||
-                              (is_behind && all_backlogs_ + reply.events->size() > kMaxAllBacklogBytes);
+        mailbox.is_cut_off |=
+            mailbox.backlog() > max_backlog_ || (is_behind && all_backlogs_ + reply.events->size() > max_all_backlogs_);
         if (mailbox.is_cut_off) {
           mailbox.bell.cancel();
         } else if (mailbox.idle_socket < 0) {
@@ -266,8 +264,10 @@ class Front {
   std::unordered_map<Ticket, std::shared_ptr<Mailbox>> mailboxes_;
   Ticket last_ticket_ = 0;
   std::deque<Reply> fan_out_;
-  /// The bytes in every mailbox's `backlog`.
+  /// The bytes in every mailbox's `backlog`, and the bounds of one backlog and of all.
   size_t all_backlogs_ = 0;
+  const size_t max_backlog_;
+  const size_t max_all_backlogs_;
   Crew crew_{kSendHelpers};
   /// Last, so that it has ended before anything that it posts to.
   Worker worker_;

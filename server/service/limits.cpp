@@ -26,6 +26,21 @@ constexpr Named kRates[] = {
     {"chat-lines-per-address", &Limits::chat_lines_by_address},
     {"reports", &Limits::reports},
     {"reports-per-address", &Limits::reports_by_address},
+    {"stream-openings", &Limits::stream_openings},
+};
+
+/// A whole number, at least `least`.
+struct Whole {
+  std::string_view name;
+  int Limits::*limit;
+  int least;
+};
+
+constexpr Whole kWholes[] = {
+    {"referrals-per-day", &Limits::referrals_per_day, 0},        {"waiting-passwords", &Limits::waiting_passwords, 0},
+    {"streams-per-player", &Limits::streams_per_player, 1},      {"stream-opening-lines", &Limits::opening_lines, 0},
+    {"stream-opening-bytes", &Limits::opening_bytes, 0},         {"stream-backlog-bytes", &Limits::backlog_bytes, 0},
+    {"all-stream-backlog-bytes", &Limits::all_backlog_bytes, 0},
 };
 
 std::optional<double> NumberIn(std::string_view text) {
@@ -82,10 +97,12 @@ bool SetLimit(Limits& limits, std::string_view setting) {
   size_t equals = setting.find('=');
   if (equals == std::string_view::npos) return false;
   std::string_view name = setting.substr(0, equals), value = setting.substr(equals + 1);
-  if (name == "referrals-per-day" || name == "waiting-passwords") {
+  for (const Whole& whole : kWholes) {
+    if (whole.name != name) continue;
+    // Bytes are counted in a signed int: 1 GiB is more than any bound needs.
     auto number = NumberIn(value);
-    if (!number || !IsWhole(*number, 1e6)) return false;
-    (name == "referrals-per-day" ? limits.referrals_per_day : limits.waiting_passwords) = static_cast<int>(*number);
+    if (!number || !IsWhole(*number, 1 << 30) || *number < whole.least) return false;
+    limits.*whole.limit = static_cast<int>(*number);
     return true;
   }
   auto pair = PairIn(value);

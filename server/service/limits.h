@@ -30,10 +30,22 @@ struct Limits {
   int ipv6_network_bits = 56;
   /// Passwords waiting to be hashed or checked; past this, sign-ins by e-mail are asked to try again.
   int waiting_passwords = 64;
+  /// Event streams that one player holds at once; opening one more ends his oldest.
+  int streams_per_player = 3;
+  /// A game opens a few streams when it starts, and another whenever its listeners change.
+  RateLimit stream_openings{10, 1000};
+  /// What one opening sends first, for all its watches together: chat lines or push messages, and bytes.
+  int opening_lines = 200;
+  int opening_bytes = 256 << 10;
+  /// Bytes of events that one reader, and all readers together, have not taken yet. Past them, a reader that falls
+  /// further behind is cut off, and his game comes back to a fresh snapshot.
+  int backlog_bytes = 512 << 10;
+  int all_backlog_bytes = 64 << 20;
 };
 
 /// Applies one setting such as "chat-lines-per-address=20,0.5" (a burst of 20, then one every half second),
-/// "referrals-per-day=3" or "network-bits=24,56". False if it names no limit or its value is malformed.
+/// "referrals-per-day=3", "stream-backlog-bytes=524288" or "network-bits=24,56". False if it names no limit or its
+/// value is malformed.
 bool SetLimit(Limits& limits, std::string_view setting);
 
 /// The key by which accounts are counted per network: the leading bits of the address. Empty for no address.

@@ -34,7 +34,7 @@ bool IsFor(Database& db, const std::string& uid, const std::string& path, const 
 std::string Listeners::Open(Database& db, Ticket ticket, const std::string& uid, const Json& watches) {
   if (!watches.IsArray() || watches.Size() > kMaxWatches) throw Refusal(400, "Too many listeners.");
   std::string events = ": open\n\n";
-  Budget budget;
+  Budget budget = first_budget_;
   for (const Json& watch : watches.Items()) {
     try {
       events += Watch(db, ticket, uid, watch, budget);
@@ -45,7 +45,7 @@ std::string Listeners::Open(Database& db, Ticket ticket, const std::string& uid,
   std::vector<Ticket>& streams = streams_[uid];
   streams.push_back(ticket);
   owners_[ticket] = uid;
-  if (streams.size() > kMaxStreamsPerPlayer) {
+  if (streams.size() > streams_per_player_) {
     Ticket oldest = streams.front();
     Close(oldest);
     cut_off_.push_back(oldest);

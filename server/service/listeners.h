@@ -7,7 +7,7 @@
 
 #include "platform/json.h"
 #include "server/service/job.h"
-#include "server/service/rate_limit.h"
+#include "server/service/limits.h"
 #include "server/store/database.h"
 
 namespace server {
@@ -21,15 +21,14 @@ namespace server {
 ///
 /// What one opening costs is bounded: a feed that has more to tell starts with its latest children, and a watch past
 /// the bound hears an error. A player holds a few streams at most; opening one more ends his oldest, whose game comes
-/// back. He may open a few in a burst, as his game does when it starts, and then one a second.
+/// back. He may open a few in a burst, as his game does when it starts, and then one a second. `Limits` holds the
+/// bounds.
 class Listeners {
  public:
-  static constexpr size_t kMaxStreamsPerPlayer = 3;
-  static constexpr int kOpeningBurst = 10;
-  static constexpr int64_t kOpeningInterval = 1000;
-  /// The first events of one stream, for all its watches together.
-  static constexpr int kMaxOpeningChildren = 200;
-  static constexpr size_t kMaxOpeningBytes = 256 << 10;
+  explicit Listeners(const Limits& limits)
+      : streams_per_player_(limits.streams_per_player),
+        first_budget_{limits.opening_lines, static_cast<size_t>(limits.opening_bytes)},
+        openings_(limits.stream_openings) {}
 
   /// Counts an opening of the player's, if he may open one now (in milliseconds since 1970).
   bool MayOpen(const std::string& uid, int64_t now) { return openings_.Allow(uid, now); }
@@ -51,8 +50,8 @@ class Listeners {
 
   /// What an opening may still send.
   struct Budget {
-    int children = kMaxOpeningChildren;
-    size_t bytes = kMaxOpeningBytes;
+    int children;
+    size_t bytes;
   };
 
   std::string Watch(Database& db, Ticket ticket, const std::string& uid, const Json& watch, Budget& budget);
@@ -64,7 +63,10 @@ class Listeners {
   std::unordered_map<std::string, std::vector<Ticket>> streams_;
   std::unordered_map<Ticket, std::string> owners_;
   std::vector<Ticket> cut_off_;
-  RateLimit openings_{kOpeningBurst, kOpeningInterval};
+  size_t streams_per_player_;
+  /// What each opening may send.
+  Budget first_budget_;
+  RateLimit openings_;
 };
 
 }  // namespace server

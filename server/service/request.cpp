@@ -15,14 +15,15 @@ constexpr int kMaxFields = 16;
 
 Refusal Malformed() { return Refusal(400, "The request is malformed."); }
 
-std::string Decode(std::string_view encoded) {
+/// A value may run over several lines until it is taken as one text (see `Form::Text`).
+std::string Decode(std::string_view encoded, Lines lines) {
   auto escaped = boost::urls::make_pct_string_view(encoded);
   if (!escaped) throw Malformed();
   boost::urls::encoding_opts options;
   options.space_as_plus = true;
   std::string text = escaped->decode(options);
   if (!Utf8::IsValid(text)) throw Malformed();
-  RequirePlainText(text);
+  RequirePlainText(text, lines);
   return text;
 }
 
@@ -40,13 +41,15 @@ Form::Form(std::string_view encoded) {
   for (std::string_view field : Utf8::Split(encoded, '&')) {
     size_t equals = field.find('=');
     if (equals == std::string_view::npos) throw Malformed();
-    fields_.emplace_back(Decode(field.substr(0, equals)), Decode(field.substr(equals + 1)));
+    fields_.emplace_back(Decode(field.substr(0, equals), Lines::One), Decode(field.substr(equals + 1), Lines::Many));
   }
 }
 
 const std::string& Form::Text(std::string_view name) const {
   for (const auto& [key, value] : fields_) {
-    if (key == name) return value;
+    if (key != name) continue;
+    RequirePlainText(value);
+    return value;
   }
   throw Malformed();
 }

@@ -40,7 +40,8 @@ constexpr const char* kBegunAnew =
 Service::Service(ServiceOptions options)
     : options_(std::move(options)),
       random_(options_.seed ? *options_.seed : std::random_device()()),
-      limits_(options_.limits) {
+      limits_(options_.limits),
+      listeners_(limits_) {
   if (options_.password_threads > 0) {
     std::function<void()> on_done = options_.on_password_done;
     if (!on_done) on_done = [] {};

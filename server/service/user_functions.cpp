@@ -6,6 +6,7 @@
 #include "server/store/ladder.h"
 #include "server/store/nodes.h"
 #include "server/store/paths.h"
+#include "server/store/plain_text.h"
 #include "server/store/players.h"
 
 namespace server {
@@ -111,6 +112,8 @@ std::string Log(Call& call) { return FileReport(call, "log", "", call.form.field
 std::string Report(Call& call) {
   const Fields& fields = call.form.fields();
   if (fields.size() < 2) throw Refusal(400, "A report needs a kind and a name.");
+  RequirePlainText(fields[0].second);
+  RequirePlainText(fields[1].second);
   return FileReport(call, fields[0].second, fields[1].second, Fields(fields.begin() + 2, fields.end()));
 }
 

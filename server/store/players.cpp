@@ -76,8 +76,12 @@ Json CheckedRecord(const std::string& uid, const std::string& text) {
   if (text.size() > kMaxRecordBytes) throw Refusal(413, "The saved game is too large.");
   try {
     Json record = Json::Parse(text);
-    RequirePlainJson(record);
     CheckShape(record);
+    // The reason for a ban, which the game keeps in the record, is the operator's and may run over several lines.
+    for (const auto& [name, member] : record.Members()) {
+      RequirePlainText(name);
+      RequirePlainJson(member, name == "black" ? Lines::Many : Lines::One);
+    }
     record.Set("id", uid);
     return record;
   } catch (const JsonError&) {

@@ -166,7 +166,7 @@ TEST_F(ControlsTest, AFieldEditsAtItsCaretAndKeepsWhatFollowsIt) {
   Send(Input::Feed::KeyDown, Key::Left);
   Send(Input::Feed::KeyDown, Key::Backspace);
   EXPECT_EQ(field.text(), "az");
-  Send(Input::Feed::Text, "1\n23456");
+  Send(Input::Feed::Text, "1\n\u008523456");
   EXPECT_EQ(field.text(), "a123z");
 
   Send(Input::Feed::KeyDown, Key::Backspace);

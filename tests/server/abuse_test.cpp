@@ -22,10 +22,13 @@ TEST(LimitsTest, NetworksAreTheLeadingBitsOfAnAddressAndSettingsAreChecked) {
     EXPECT_EQ(NetworkOf(one, limits) == NetworkOf(other, limits), is_same) << one << " " << other;
   }
   for (const char* wrong : {"network-bits=33,64", "chat-lines=0,1", "chat-lines=5", "chat-lines=5,x", "referrals=3",
-                            "referrals-per-day=-1", "reports=1,1e9", "new-accounts"}) {
+                            "referrals-per-day=-1", "reports=1,1e9", "new-accounts", "streams-per-player=0",
+                            "stream-backlog-bytes=1.5", "all-stream-backlog-bytes=4294967296"}) {
     EXPECT_FALSE(SetLimit(limits, wrong)) << wrong;
   }
   EXPECT_EQ(limits.ipv4_network_bits, 24);
+  ASSERT_TRUE(SetLimit(limits, "all-stream-backlog-bytes=1048576"));
+  EXPECT_EQ(limits.all_backlog_bytes, 1 << 20);
 }
 
 class AbuseTest : public ServiceTest {

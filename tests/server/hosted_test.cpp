@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/online/client.h"
-#include "server/service/listeners.h"
+#include "server/service/limits.h"
 #include "tests/server/store_test.h"
 #include "tools/load/server_process.h"
 
@@ -233,7 +233,7 @@ TEST_P(FrontTest, AGameWhoseStreamIsCutOffComesBackToAFreshSnapshot) {
                        "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
   // Each of them opened after the game's own, which the last one ends.
   std::vector<int> others;
-  for (size_t i = 0; i < server::Listeners::kMaxStreamsPerPlayer; ++i) {
+  for (int i = 0; i < server::Limits().streams_per_player; ++i) {
     others.push_back(Dial(url, listen));
     char first[16];
     ASSERT_GT(recv(others.back(), first, sizeof first, 0), 0);

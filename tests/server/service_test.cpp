@@ -265,6 +265,21 @@ TEST_P(ServiceTest, NoTextTheServerTakesHoldsAControlCharacter) {
   EXPECT_EQ(Say(ann, Line("Player1", "안녕 & «hello» ✓")), 200);
   EXPECT_EQ(Json::Parse(Operator({"get", "chat/global"})).Size(), 1u);
   EXPECT_EQ(Json::Parse(Operator({"get", "users/" + ann.uid}))["device"], "my-phone");
+
+  // A crash report and a ban reason run over several lines, and are kept whole; a NUL is refused in them too.
+  const std::string kCrash = "std::out_of_range\n\tat Stage::Next\r\n";
+  const std::pair<Fields, int> kReports[] = {
+      {{{"kind", "crash"}, {"name", "exception"}, {"text", kCrash}}, 200},
+      {{{"kind", "crash"}, {"name", "exception"}, {"text", std::string("cut\0off", 7)}}, 400},
+      {{{"kind", "crash\n"}, {"name", "exception"}, {"text", "x"}}, 400},
+      {{{"kind", "crash"}, {"name", "exception"}, {"te\txt", "x"}}, 400},
+  };
+  for (const auto& [fields, status] : kReports) EXPECT_EQ(Ask(ann, "etc-report", fields).status, status);
+  Json log = Json::Parse(Operator({"get", "log"}));
+  ASSERT_EQ(log.Size(), 1u);
+  EXPECT_EQ(log.Members()[0].second["values"]["text"], kCrash);
+  EXPECT_EQ(Save(ann, R"({"nick":"Player1","black":"Cheating.\nAppeals: see the forum."})"), 200);
+  EXPECT_EQ(Save(ann, R"({"nick":"Player1","black":"Cheating.\u0000"})"), 400);
 }
 
 TEST_P(ServiceTest, AChatLineIsCheckedForSenderLengthMuteAndRate) {
@@ -328,8 +343,8 @@ TEST_P(ServiceTest, OpeningAStreamCostsLittleHoweverManyWatchesItHolds) {
   for (const char* watch :
        {R"({"path":"chat/global","limit":200})", R"({"path":"chat/global","limit":1,"after":"0"})"}) {
     std::string events = open(watch);
-    EXPECT_LE(events.size(), Listeners::kMaxOpeningBytes + 16 * 100) << watch;
-    EXPECT_EQ(count(events, "\"value\""), size_t{Listeners::kMaxOpeningChildren}) << watch;
+    EXPECT_LE(events.size(), size_t(limits.opening_bytes) + 16 * 100) << watch;
+    EXPECT_EQ(count(events, "\"value\""), size_t(limits.opening_lines)) << watch;
     EXPECT_EQ(count(events, "\"key\":\"000000000300\"}"), 16u) << "each learns where to resume";
     EXPECT_THAT(events, HasSubstr("\"key\":\"000000000300\",\"value\"")) << "the latest lines are those sent";
   }
@@ -360,11 +375,31 @@ TEST_P(ServiceTest, APlayerHoldsAFewStreamsAndOpeningMoreEndsHisOldest) {
   EXPECT_THAT(replies[1].to, testing::UnorderedElementsAre(bobs, first + 1, first + 2, first + 3));
 
   // As many at once as a game opens when it starts, and then one a second.
-  for (int i = 4; i < Listeners::kOpeningBurst; ++i) Process({JobOf(ann, "listen", {{"watches", watches}})});
+  for (int i = 4; i < 10; ++i) Process({JobOf(ann, "listen", {{"watches", watches}})});
   EXPECT_EQ(Process({JobOf(ann, "listen", {{"watches", watches}})})[0].response.status, 429);
   EXPECT_TRUE(Process({JobOf(bob, "listen", {{"watches", watches}})})[0].events);
-  now += Listeners::kOpeningInterval;
+  now += 1000;
   EXPECT_TRUE(Process({JobOf(ann, "listen", {{"watches", watches}})})[0].events);
+}
+
+TEST_P(ServiceTest, AnOperatorSetsTheBoundsOfStreams) {
+  for (const char* setting : {"streams-per-player=1", "stream-openings=2,60", "stream-opening-lines=5"}) {
+    ASSERT_TRUE(SetLimit(limits, setting)) << setting;
+  }
+  Player ann = Join("Ann");
+  for (int i = 0; i < 9; ++i) {
+    now += 2000;
+    EXPECT_EQ(Say(ann, Line("Ann", "line")), 200);
+  }
+  std::string watches = R"([{"id":1,"path":"chat/global","limit":200}])";
+  Ticket first = ticket + 1;
+  std::vector<Reply> replies = Process({JobOf(ann, "listen", {{"watches", watches}})});
+  ASSERT_TRUE(replies[0].events);
+  EXPECT_EQ(std::count(replies[0].events->begin(), replies[0].events->end(), '\n'), 2 * (1 + 5 + 1));
+  replies = Process({JobOf(ann, "listen", {{"watches", watches}})});
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies[1].to, std::vector<Ticket>{first});
+  EXPECT_EQ(Process({JobOf(ann, "listen", {{"watches", watches}})})[0].response.status, 429);
 }
 
 TEST_P(ServiceTest, AnOperatorReplacesShippedValuesAndHisMistakesChangeNothing) {

@@ -15,7 +15,7 @@ size_t RoomLeft(int limit, size_t used) { return limit > 0 ? limit - std::min<si
 /// At most `room` letters, without line breaks and other control codes.
 std::u32string Typable(std::string_view text, size_t room) {
   std::u32string letters = Utf8::Decode(text);
-  std::erase_if(letters, [](char32_t letter) { return letter < U' ' || letter == 0x7F; });
+  std::erase_if(letters, [](char32_t letter) { return letter < U' ' || (letter >= 0x7F && letter < 0xA0); });
   return letters.substr(0, room);
 }
 

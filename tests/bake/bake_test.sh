@@ -69,7 +69,7 @@ bake
 shapes=$(sort out/atlas/ui_0.tsv | tr '\t' ' ')
 [ "$(grep -v disc <<< "$shapes")" = "UI/empty 0 1 0 0 30 0 30 15 0 15
 UI/full 1 0 0 0 30 0 30 15 0 15
-UI/square 0 0 0 0 16 0 16 15 0 15" ] || fail "wrong shapes: $shapes"
+UI/square 0 0 0 0 18 0 18 15 0 15" ] || fail "wrong shapes: $shapes"
 read -ra disc <<< "$(grep disc <<< "$shapes" | cut -d' ' -f4-)"
 [ ${#disc[@]} = 16 ] || fail "the disc is not an octagon: ${disc[*]}"
 for number in "${disc[@]}"; do

@@ -12,8 +12,9 @@ namespace {
 using Point = std::array<double, 2>;
 using Polygon = std::vector<Point>;
 
-/// Clear baked pixels kept round what shows: filtering at the sharpest level reaches half a texel beyond a pixel.
-constexpr int kMargin = 2;
+/// Clear baked pixels kept round what shows. Filtering reaches half a texel beyond a pixel at the sharpest level of a
+/// page, and 3 baked pixels at the next, which the game samples for sprites drawn at up to a quarter of their size.
+constexpr int kMargin = 4;
 /// What one more quad costs the rasteriser, in baked pixels of blending that it must spare to pay off.
 constexpr double kQuadCost = 400;
 constexpr size_t kMostCorners = 8;

@@ -27,9 +27,9 @@ bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !tex
 
 /// Baked pixels for each pixel of a 720p screen.
 constexpr float kBakeScale = 1.5f;
-/// The outline holds only what the sharpest level of the page shows. Past this many texels to a pixel a coarser
-/// level is sampled, whose texels spread further, and the whole box is drawn.
-constexpr float kMostTexelsPerPixel = 2;
+/// The outline holds what the two sharpest levels of a page show. Past this many texels to a pixel a coarser level is
+/// sampled, whose texels spread further, and the whole box is drawn.
+constexpr float kMostTexelsPerPixel = 4;
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace bake {
 namespace {
 
 /// Raise this when a change to the baker changes what it makes of the same sources.
-constexpr std::string_view kBakerVersion = "3";
+constexpr std::string_view kBakerVersion = "2";
 constexpr std::string_view kCacheExtension = ".baked";
 constexpr uintmax_t kCacheBytes = 160 << 20;
 

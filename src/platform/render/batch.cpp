@@ -27,9 +27,10 @@ bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !tex
 
 /// Baked pixels for each pixel of a 720p screen.
 constexpr float kBakeScale = 1.5f;
-/// The outline holds what the two sharpest levels of a page show. Past this many texels to a pixel a coarser level is
-/// sampled, whose texels spread further, and the whole box is drawn.
-constexpr float kMostTexelsPerPixel = 4;
+/// Below 2 texels to a pixel the sharpest level of a page is sampled, and the tighter outline holds all that shows;
+/// below 4 the outline does. Past that a coarser level is sampled, whose texels spread further, and the whole box is
+/// drawn. The driver reckons the level in its own way, so these keep a fifth to spare.
+constexpr float kSharpest = 1.6f, kMostTexelsPerPixel = 3.2f;
 
 }  // namespace
 
@@ -149,31 +150,31 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material);
 }
 
-bool Batch::IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const {
-  if (sprite.outline_corners == 0) return false;
+float Batch::TexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const {
   const Vec2 texels = sprite.size * (kBakeScale * kPixelsPerUnit);
   const Vec2 pixels{to_world.x_axis.Length() * box.width * pixels_per_unit_.x,
                     to_world.y_axis.Length() * box.height * pixels_per_unit_.y};
-  return texels.x < kMostTexelsPerPixel * pixels.x && texels.y < kMostTexelsPerPixel * pixels.y;
+  return std::max(texels.x / pixels.x, texels.y / pixels.y);
+}
+
+bool Batch::IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const {
+  return sprite.outline_corners > 0 && TexelsPerPixel(sprite, to_world, box) < kMostTexelsPerPixel;
 }
 
 void Batch::Outline(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {
+  const bool is_sharpest = sprite.sharp_outline_corners > 0 && TexelsPerPixel(sprite, to_world, box) < kSharpest;
+  const auto& outline = is_sharpest ? sprite.sharp_outline : sprite.outline;
+  const int corners = is_sharpest ? sprite.sharp_outline_corners : sprite.outline_corners;
   Run& run = RunFor(sprite.texture, HasEffects(material) ? Program::Effects : Program::Plain);
   const uint32_t shade = Shade(color, material);
-  const auto corner = [&](int i) {
-    const Vec2 place = sprite.outline[static_cast<size_t>(std::min(i, sprite.outline_corners - 1))];
-    return Vertex{.position = to_world.Point(box.min() + place * box.size()),
-                  .uv = sprite.uv_min + (sprite.uv_max - sprite.uv_min) * place,
-                  .color = shade};
-  };
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
-  for (int first = 1; first + 1 < sprite.outline_corners; first += 2) {
+  for (int first = 1; first + 1 < corners; first += 2) {
     Vertex* vertex = Append(run, material);
-    for (const int i : {0, first, first + 1, first + 2}) {
-      const Vertex place = corner(i);
-      vertex->position = place.position;
-      vertex->uv = place.uv;
-      vertex++->color = place.color;
+    for (const int i : {0, first, first + 1, std::min(first + 2, corners - 1)}) {
+      const Vec2 place = outline[static_cast<size_t>(i)];
+      vertex->position = to_world.Point(box.min() + place * box.size());
+      vertex->uv = sprite.uv_min + (sprite.uv_max - sprite.uv_min) * place;
+      vertex++->color = shade;
     }
   }
 }

@@ -69,6 +69,8 @@ class Batch {
     std::vector<Rect> covered;
   };
 
+  /// Of the sprite's page, along the axis where they are most, in this drawing of it.
+  float TexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const;
   /// Whether the sprite's outline holds all that this drawing of it shows.
   bool IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const;
   /// Draws the sprite's outline alone, which spares the rasteriser its clear pixels.

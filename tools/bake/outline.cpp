@@ -19,6 +19,8 @@ constexpr int kSharpMargin = 2, kMargin = 5;
 /// What one more quad costs the rasteriser, in baked pixels of blending that it must spare to pay off.
 constexpr double kQuadCost = 400;
 constexpr size_t kMostCorners = 8;
+/// An outline that spares less than a tenth of the box is not worth drawing.
+constexpr double kLeastSaving = 0.9;
 
 double Cross(Point o, Point a, Point b) { return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]); }
 
@@ -154,8 +156,10 @@ Polygon Cheapest(const std::vector<std::array<int, 3>>& spans, int margin, doubl
     }
     if (auto reduced = Reduce(hull, count, width, height)) choices.push_back(std::move(*reduced));
   }
-  return *std::min_element(choices.begin(), choices.end(),
-                           [](const Polygon& a, const Polygon& b) { return Cost(a) < Cost(b); });
+  const Polygon& best = *std::min_element(choices.begin(), choices.end(),
+                                          [](const Polygon& a, const Polygon& b) { return Cost(a) < Cost(b); });
+  // Working out where to draw costs the game more than a few clear pixels spared.
+  return Area(best) < kLeastSaving * Area(whole) ? best : whole;
 }
 
 }  // namespace

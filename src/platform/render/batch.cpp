@@ -146,34 +146,38 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   if (color.a <= 0 || !bounds.Overlaps(visible())) return;
   if (group_) Group(bounds);
   const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
-  if (shift == Vec2{} && IsSharp(sprite, to_world, box)) return Outline(sprite, to_world, box, color, material);
+  if (shift == Vec2{} && sprite.outline_corners > 0) {
+    const float squared = SquaredTexelsPerPixel(sprite, to_world, box);
+    const auto outline = [&](const auto& corners, int count) {
+      Outline(sprite, {corners.data(), static_cast<size_t>(count)}, to_world, box, color, material);
+    };
+    if (squared < kSharpest * kSharpest && sprite.sharp_outline_corners > 0)
+      return outline(sprite.sharp_outline, sprite.sharp_outline_corners);
+    if (squared < kMostTexelsPerPixel * kMostTexelsPerPixel) return outline(sprite.outline, sprite.outline_corners);
+  }
   Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material);
 }
 
-float Batch::TexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const {
+float Batch::SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const {
   const Vec2 texels = sprite.size * (kBakeScale * kPixelsPerUnit);
-  const Vec2 pixels{to_world.x_axis.Length() * box.width * pixels_per_unit_.x,
-                    to_world.y_axis.Length() * box.height * pixels_per_unit_.y};
-  return std::max(texels.x / pixels.x, texels.y / pixels.y);
+  const Vec2 pixels = box.size() * pixels_per_unit_;
+  return std::max(texels.x * texels.x / (to_world.x_axis.SqrLength() * pixels.x * pixels.x),
+                  texels.y * texels.y / (to_world.y_axis.SqrLength() * pixels.y * pixels.y));
 }
 
-bool Batch::IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const {
-  return sprite.outline_corners > 0 && TexelsPerPixel(sprite, to_world, box) < kMostTexelsPerPixel;
-}
-
-void Batch::Outline(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {
-  const bool is_sharpest = sprite.sharp_outline_corners > 0 && TexelsPerPixel(sprite, to_world, box) < kSharpest;
-  const auto& outline = is_sharpest ? sprite.sharp_outline : sprite.outline;
-  const int corners = is_sharpest ? sprite.sharp_outline_corners : sprite.outline_corners;
+void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
+                    const Material& material) {
   Run& run = RunFor(sprite.texture, HasEffects(material) ? Program::Effects : Program::Plain);
   const uint32_t shade = Shade(color, material);
+  const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
+             up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
-  for (int first = 1; first + 1 < corners; first += 2) {
+  const size_t count = outline.size();
+  for (size_t first = 1; first + 1 < count; first += 2) {
     Vertex* vertex = Append(run, material);
-    for (const int i : {0, first, first + 1, std::min(first + 2, corners - 1)}) {
-      const Vec2 place = outline[static_cast<size_t>(i)];
-      vertex->position = to_world.Point(box.min() + place * box.size());
-      vertex->uv = sprite.uv_min + (sprite.uv_max - sprite.uv_min) * place;
+    for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)}) {
+      vertex->position = corner + across * outline[i].x + up * outline[i].y;
+      vertex->uv = sprite.uv_min + uv_span * outline[i];
       vertex++->color = shade;
     }
   }

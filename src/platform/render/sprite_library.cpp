@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/files.h"
@@ -38,7 +39,11 @@ void ReadShapes(const std::string& page, Library& sprites) {
         const Vec2 pixels{ParseFloat(numbers[i]).value_or(0), ParseFloat(numbers[i + 1]).value_or(0)};
         corners[i / 2] = {pixels.x / size.x, 1 - pixels.y / size.y};
       }
-      count = static_cast<int>(numbers.size() / 2);
+      // The whole box is drawn the plain way, which costs less.
+      const bool is_whole = numbers.size() == 8 && std::all_of(corners.begin(), corners.begin() + 4, [](Vec2 corner) {
+                              return (corner.x == 0 || corner.x == 1) && (corner.y == 0 || corner.y == 1);
+                            });
+      count = is_whole ? 0 : static_cast<int>(numbers.size() / 2);
     };
     read(cells[3], sprite.outline, sprite.outline_corners);
     read(cells[4], sprite.sharp_outline, sprite.sharp_outline_corners);

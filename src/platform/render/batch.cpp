@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/render/sprite_library.h"
 #include "platform/render/texture.h"
 #include "platform/widgets.h"
 
@@ -25,8 +26,6 @@ bool HasEffects(const Material& material) {
 
 bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !texture.repeats; }
 
-/// Baked pixels for each pixel of a 720p screen.
-constexpr float kBakeScale = 1.5f;
 /// Below 2 texels to a pixel the sharpest level of a page is sampled, and the tighter outline holds all that shows;
 /// below 4 the outline does. Past that a coarser level is sampled, whose texels spread further, and the whole box is
 /// drawn. The driver reckons the level in its own way, so these keep a fifth to spare.

@@ -14,8 +14,6 @@
 
 namespace {
 
-/// Pictures are baked larger than a 720p screen shows them, so that 1080p is sharp.
-constexpr float kBakeScale = 1.5f;
 constexpr size_t kIndexColumns = 13;
 
 using Library = std::map<std::string, Sprite, std::less<>>;

@@ -16,8 +16,9 @@ using Polygon = std::vector<Point>;
 /// level of a page, which the game samples for sprites drawn at down to about half their baked size, and 3 baked pixels
 /// at the next, down to a quarter; the rasteriser was seen to reach a pixel further, and so each keeps one more.
 constexpr int kSharpMargin = 2, kMargin = 5;
-/// What one more quad costs the rasteriser, in baked pixels of blending that it must spare to pay off.
-constexpr double kQuadCost = 400;
+/// What one more quad costs the rasteriser, in baked pixels of blending that it must spare to pay off. Measured in the
+/// busiest fight, more corners for smaller savings cost more than they spared.
+constexpr double kQuadCost = 1500;
 constexpr size_t kMostCorners = 8;
 /// An outline that spares less than a tenth of the box is not worth drawing.
 constexpr double kLeastSaving = 0.9;

@@ -6,5 +6,7 @@ find_package(box2d REQUIRED)
 
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 libpng)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc)
+pkg_check_modules(Lookalikes REQUIRED IMPORTED_TARGET icu-i18n)
 pkg_check_modules(Secrets REQUIRED IMPORTED_TARGET libcrypto libsodium)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET dbus-1)

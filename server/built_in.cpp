@@ -13,9 +13,15 @@ namespace {
 
 class BuiltInBackend : public Transport {
  public:
-  explicit BuiltInBackend(const BuiltInOptions& options) {
-    ServiceOptions service{options.database,   options.asset_dir,     options.seed,
-                           options.test_email, options.test_password, [this](const std::string& why) { Report(why); }};
+  explicit BuiltInBackend(const BuiltInOptions& options) : on_mended_(options.on_mended) {
+    ServiceOptions service{.database = options.database,
+                           .asset_dir = options.asset_dir,
+                           .seed = options.seed,
+                           .test_email = options.test_email,
+                           .test_password = options.test_password,
+                           .on_failure = [this](const std::string& why) { Report(failures_, why); },
+                           .keeps_copies = true,
+                           .on_mended = [this](const std::string& notice) { Report(notices_, notice); }};
     if (options.seed) {
       service_.emplace(std::move(service));
     } else {
@@ -51,10 +57,16 @@ class BuiltInBackend : public Transport {
     if (service_ && (!jobs_.empty() || ++idle_polls_ % kPollsPerIdleCheck == 0)) {
       Receive(service_->Process(std::exchange(jobs_, {})));
     }
+    std::vector<std::string> notices;
     if (has_news_.exchange(false)) {
       std::lock_guard lock(mutex_);
       for (const std::string& why : std::exchange(failures_, {})) Debug::LogError("Built-in backend: " + why);
+      notices = std::exchange(notices_, {});
       for (Reply& reply : std::exchange(inbox_, {})) due_.push_back(std::move(reply));
+    }
+    for (const std::string& notice : notices) {
+      Debug::LogWarning(notice);
+      if (on_mended_) on_mended_(notice);
     }
     while (!due_.empty()) {
       Reply reply = std::move(due_.front());
@@ -80,9 +92,9 @@ class BuiltInBackend : public Transport {
     has_news_ = true;
   }
 
-  void Report(const std::string& why) {
+  void Report(std::vector<std::string>& list, const std::string& text) {
     std::lock_guard lock(mutex_);
-    failures_.push_back(why);
+    list.push_back(text);
     has_news_ = true;
   }
 
@@ -94,6 +106,7 @@ class BuiltInBackend : public Transport {
     if (OnData on_data = entry->second.on_data) on_data(*reply.events);
   }
 
+  std::function<void(const std::string&)> on_mended_;
   std::map<Ticket, Handlers> waiting_;
   Ticket last_ticket_ = 0;
   std::deque<Reply> due_;
@@ -102,6 +115,7 @@ class BuiltInBackend : public Transport {
   std::mutex mutex_;
   std::vector<Reply> inbox_;
   std::vector<std::string> failures_;
+  std::vector<std::string> notices_;
   std::atomic<bool> has_news_ = false;
 
   // Either the service is run from `Poll`, or the worker runs it. The worker is last, so that it ends first.

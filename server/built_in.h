@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct BuiltInOptions {
   /// The development mode's test account, made if both are given.
   std::string test_email;
   std::string test_password;
+  /// Hears, on the main thread during `Online::Update`, a sentence for the player when the database was found damaged
+  /// and mended from the rolling copies that are kept beside it.
+  std::function<void(const std::string&)> on_mended;
 };
 
 /// The backend inside the game's own process, for `Online::Start`. It opens no port, works on its own thread in the

@@ -26,12 +26,18 @@ vec3 ShiftHue(vec3 rgb, float angle) {
 
 void main() {
   vec4 texel = texture(page, uv, -0.5);
-  vec3 rgb = ShiftHue(texel.rgb / max(texel.a, 0.001), effects.x * 6.28318);
+  vec3 rgb = texel.rgb / max(texel.a, 0.001);
+  // Each effect is skipped where it would change nothing: their sums cost the rasteriser dearly.
+  if (effects.x != 0.0) rgb = ShiftHue(rgb, effects.x * 6.28318);
 
-  float brightness = dot(rgb, vec3(0.3, 0.55, 0.15));
-  vec3 ghost = mix(vec3(0.1, 0.24, 0.45), vec3(0.72, 1.0, 1.0), smoothstep(0.1, 0.8, brightness));
-  rgb = mix(rgb, ghost, effects.z * 0.85) + add;
-  float alpha = texel.a * (1.0 - 0.14 * effects.z);
+  float alpha = texel.a;
+  if (effects.z != 0.0) {
+    float brightness = dot(rgb, vec3(0.3, 0.55, 0.15));
+    vec3 ghost = mix(vec3(0.1, 0.24, 0.45), vec3(0.72, 1.0, 1.0), smoothstep(0.1, 0.8, brightness));
+    rgb = mix(rgb, ghost, effects.z * 0.85);
+    alpha *= 1.0 - 0.14 * effects.z;
+  }
+  rgb += add;
 
   if (effects.y > 0.0) {
     // Large holes with ragged rims. Going inwards from a rim: white heat, ember, char, and then the picture.

@@ -32,8 +32,10 @@ constexpr auto kPatience = 15s;
 constexpr auto kHeartbeat = 12s;
 /// A form can be three times as long as the record in it.
 constexpr size_t kMaxBodyBytes = 3 * players::kMaxRecordBytes + 1024;
-/// A reader that falls further behind is cut off. It catches up when it comes back.
-constexpr size_t kMaxBacklogBytes = 1 << 20;
+/// A reader that falls further behind is cut off. It comes back to a fresh snapshot and catches up.
+constexpr size_t kMaxBacklogBytes = 512 << 10;
+/// The backlogs of all readers together. Past it, every reader that falls further behind is cut off.
+constexpr size_t kMaxAllBacklogBytes = 64 << 20;
 /// Events go out to this many streams at a time, with other work in between.
 constexpr size_t kFanOutSlice = 64;
 
@@ -50,9 +52,15 @@ struct Mailbox {
     co_await bell.async_wait(asio::redirect_error(use_awaitable, rung));
   }
 
+  /// Of `events` and `sending` together, which count towards the backlogs of all readers.
+  size_t backlog() const { return events.size() + sending; }
+
   asio::steady_timer bell;
+  /// Of a stream: the service has ended it.
   std::optional<HttpResponse> response;
   std::string events;
+  /// The events being written.
+  size_t sending = 0;
   bool is_cut_off = false;
 };
 
@@ -156,17 +164,22 @@ class Front {
       mailbox->bell.cancel();
       get_lowest_layer(*stream).close();
     });
-    mailbox->events.insert(0, kStreamHeader);
-    for (error_code error; !error && !mailbox->is_cut_off;) {
-      std::string text = mailbox->events.empty() ? ":\n\n" : std::exchange(mailbox->events, {});
+    auto has_ended = [&] { return mailbox->is_cut_off || mailbox->response; };
+    std::string text(kStreamHeader);
+    for (error_code error; !error && !has_ended();) {
+      mailbox->sending = mailbox->events.size();
+      text += mailbox->events.empty() && text.empty() ? ":\n\n" : std::exchange(mailbox->events, {});
       wire.expires_after(kPatience);
       co_await asio::async_write(*stream, asio::buffer(text), asio::redirect_error(use_awaitable, error));
-      if (error || mailbox->is_cut_off || !mailbox->events.empty()) continue;
+      all_backlogs_ -= std::exchange(mailbox->sending, 0);
       std::string().swap(text);
+      if (error || has_ended() || !mailbox->events.empty()) continue;
       // Each stream has its own beat, so that they do not all fall together.
       co_await mailbox->Wait(kHeartbeat + std::chrono::milliseconds(ticket % 5000));
     }
     wire.close();
+    all_backlogs_ -= mailbox->events.size();
+    std::string().swap(mailbox->events);
     mailboxes_.erase(ticket);
     worker_.Post({.ticket = ticket, .is_leaving = true});
   }
@@ -178,8 +191,12 @@ class Front {
       if (reply.events) {
         fan_out_.push_back(std::move(reply));
       } else if (auto entry = mailboxes_.extract(reply.to[0])) {
-        entry.mapped()->response = std::move(reply.response);
-        entry.mapped()->bell.cancel();
+        // An answer to a stream ends it, and what it had not sent yet is never sent.
+        Mailbox& mailbox = *entry.mapped();
+        all_backlogs_ -= mailbox.events.size();
+        std::string().swap(mailbox.events);
+        mailbox.response = std::move(reply.response);
+        mailbox.bell.cancel();
       }
     }
     if (!is_fanning_out) FanOut();
@@ -194,8 +211,13 @@ class Front {
       }
       if (auto entry = mailboxes_.find(reply.to.back()); entry != mailboxes_.end()) {
         Mailbox& mailbox = *entry->second;
-        mailbox.is_cut_off |= mailbox.events.size() > kMaxBacklogBytes;
-        if (!mailbox.is_cut_off) mailbox.events += *reply.events;
+        bool is_behind = mailbox.backlog() > 0;
+        mailbox.is_cut_off |= mailbox.backlog() > kMaxBacklogBytes ||
+                              (is_behind && all_backlogs_ + reply.events->size() > kMaxAllBacklogBytes);
+        if (!mailbox.is_cut_off) {
+          mailbox.events += *reply.events;
+          all_backlogs_ += reply.events->size();
+        }
         mailbox.bell.cancel();
       }
       reply.to.pop_back();
@@ -209,6 +231,8 @@ class Front {
   std::unordered_map<Ticket, std::shared_ptr<Mailbox>> mailboxes_;
   Ticket last_ticket_ = 0;
   std::deque<Reply> fan_out_;
+  /// The bytes in every mailbox's `backlog`.
+  size_t all_backlogs_ = 0;
   /// Last, so that it has ended before anything that it posts to.
   Worker worker_;
 };

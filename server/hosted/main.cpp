@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kUsage[] =
     R"(usage: farstride-server --db FILE|postgresql://... --listen HOST:PORT [--cert FILE --key FILE] [--assets DIR]
+                        [--limit NAME=VALUE]...
        farstride-server --db FILE|postgresql://... COMMAND
 
   get PATH                 print what is at PATH
@@ -27,6 +28,9 @@ constexpr char kUsage[] =
 
 A last argument of "-" is read from standard input. See docs/hosting.md.
 )";
+
+/// Each hash takes a few tens of milliseconds and 19 MB.
+constexpr int kPasswordThreads = 2;
 
 void Complain(const std::string& text) { std::fprintf(stderr, "farstride-server: %s\n", text.c_str()); }
 
@@ -67,10 +71,16 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> options = {
       {"--db", ""}, {"--listen", ""}, {"--cert", ""}, {"--key", ""}, {"--assets", Assets::Root()}};
   std::vector<std::string> words;
+  server::Limits limits;
   for (int i = 1; i < argc; ++i) {
     std::string word = argv[i];
     if (!words.empty() || !word.starts_with("--")) {
       words.push_back(word);
+    } else if (word == "--limit" && i + 1 < argc) {
+      if (!server::SetLimit(limits, argv[++i])) {
+        Complain(std::string("no such limit, or a malformed value: ") + argv[i]);
+        return 2;
+      }
     } else if (options.contains(word) && i + 1 < argc) {
       options[word] = argv[++i];
     } else {
@@ -82,7 +92,11 @@ int main(int argc, char** argv) {
     return Usage();
   }
 
-  server::ServiceOptions service{.database = options["--db"], .asset_dir = options["--assets"], .on_failure = Complain};
+  server::ServiceOptions service{.database = options["--db"],
+                                 .asset_dir = options["--assets"],
+                                 .on_failure = Complain,
+                                 .limits = limits,
+                                 .password_threads = kPasswordThreads};
   try {
     if (words.empty()) {
       Serve(options["--listen"], {.cert_file = options["--cert"], .key_file = options["--key"]}, service);

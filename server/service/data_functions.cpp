@@ -7,6 +7,7 @@
 #include "server/service/rights.h"
 #include "server/store/nodes.h"
 #include "server/store/paths.h"
+#include "server/store/plain_text.h"
 #include "server/store/players.h"
 
 namespace server {
@@ -53,6 +54,7 @@ std::string Push(Call& call) {
   Path room(call.form.Text("path"));
   rights::Require(rights::IsChatRoom(room));
   Json sent = Json::Parse(call.form.Text("value"));
+  RequirePlainJson(sent);
   const std::string& nick = sent["n"].AsString();
   rights::Require(nick == call.uid || players::NickOwner(call.db, nick) == call.uid);
   rights::Require(sent["t"].IsNull() || sent["t"] == "");
@@ -64,7 +66,9 @@ std::string Push(Call& call) {
   if (!sent["h"].IsNull()) line.Set("h", std::max(sent["h"].AsInt(), 0));
 
   if (IsMuted(call) || players::IsBanned(call.db, call.uid)) throw Refusal(403, "You cannot chat at the moment.");
-  if (!call.limits.chat_lines.Allow(call.uid, call.request.now)) throw Refusal(429, "You are sending too fast.");
+  if (!AllowEach(call.limits.chat_lines, call.limits.chat_lines_by_address, call)) {
+    throw Refusal(429, "You are sending too fast.");
+  }
   return paths::Push(call.db, room, line);
 }
 

@@ -23,7 +23,7 @@ struct Job {
   bool is_leaving = false;
 };
 
-/// The one answer to a request, or else more events for open streams.
+/// The one answer to a request, or else more events for open streams. An answer to an open stream ends it.
 struct Reply {
   std::vector<Ticket> to;
   HttpResponse response;

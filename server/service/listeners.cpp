@@ -34,17 +34,32 @@ bool IsFor(Database& db, const std::string& uid, const std::string& path, const 
 std::string Listeners::Open(Database& db, Ticket ticket, const std::string& uid, const Json& watches) {
   if (!watches.IsArray() || watches.Size() > kMaxWatches) throw Refusal(400, "Too many listeners.");
   std::string events = ": open\n\n";
+  Budget budget;
   for (const Json& watch : watches.Items()) {
     try {
-      events += Watch(db, ticket, uid, watch);
+      events += Watch(db, ticket, uid, watch, budget);
     } catch (const Refusal& refusal) {
       events += Event({{"id", watch["id"].AsInt()}, {"error", refusal.what()}});
     }
   }
+  std::vector<Ticket>& streams = streams_[uid];
+  streams.push_back(ticket);
+  owners_[ticket] = uid;
+  if (streams.size() > kMaxStreamsPerPlayer) {
+    Ticket oldest = streams.front();
+    Close(oldest);
+    cut_off_.push_back(oldest);
+  }
   return events;
 }
 
-std::string Listeners::Watch(Database& db, Ticket ticket, const std::string& uid, const Json& watch) {
+void Listeners::EndCutOff(std::vector<Reply>& replies) {
+  for (Ticket ticket : std::exchange(cut_off_, {})) {
+    replies.push_back({{ticket}, {409, "The player has opened too many streams."}});
+  }
+}
+
+std::string Listeners::Watch(Database& db, Ticket ticket, const std::string& uid, const Json& watch, Budget& budget) {
   int id = watch["id"].AsInt();
   Path path(watch["path"].AsString());
   bool is_feed = !watch["limit"].IsNull();
@@ -61,14 +76,26 @@ std::string Listeners::Watch(Database& db, Ticket ticket, const std::string& uid
       throw Refusal(400, "That is not a key.");
     }
     int64_t limit = resumes ? paths::kFeedLength : std::clamp(watch["limit"].AsInt(), 0, kMaxLimit);
-    for (const nodes::Child& child : nodes::Latest(db, path.text(), after, limit)) {
-      Json value = Json::Parse(child.json);
-      if (IsFor(db, uid, path.text(), value)) events += Event({{"id", id}, {"key", child.key}, {"value", value}});
+    std::vector<nodes::Child> children =
+        nodes::Latest(db, path.text(), after, std::min<int64_t>(limit, budget.children));
+    // The latest first, so that those left out are the oldest.
+    std::vector<std::string> told;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      Json value = Json::Parse(child->json);
+      if (!IsFor(db, uid, path.text(), value)) continue;
+      std::string event = Event({{"id", id}, {"key", child->key}, {"value", value}});
+      if (event.size() > budget.bytes) break;
+      budget.bytes -= event.size();
+      --budget.children;
+      told.push_back(std::move(event));
     }
+    for (auto event = told.rbegin(); event != told.rend(); ++event) events += *event;
     // Tells where to resume, even if there was nothing to send.
     events += Event({{"id", id}, {"key", last_key}});
   } else {
     events = Event({{"id", id}, {"value", paths::Get(db, path)}});
+    if (events.size() > budget.bytes) throw Refusal(413, "The stream cannot start with that much.");
+    budget.bytes -= events.size();
   }
   watched_.try_emplace(path.text(), Watched{is_feed, last_key}).first->second.uids.emplace(ticket, uid);
   paths_[ticket].push_back(path.text());
@@ -76,6 +103,11 @@ std::string Listeners::Watch(Database& db, Ticket ticket, const std::string& uid
 }
 
 void Listeners::Close(Ticket ticket) {
+  if (auto owner = owners_.extract(ticket)) {
+    auto streams = streams_.find(owner.mapped());
+    std::erase(streams->second, ticket);
+    if (streams->second.empty()) streams_.erase(streams);
+  }
   auto stream = paths_.extract(ticket);
   if (!stream) return;
   for (const std::string& path : stream.mapped()) {

@@ -14,16 +14,22 @@ class RateLimit {
 
   /// Counts the action if it is allowed.
   bool Allow(const std::string& key, int64_t now) {
+    if (!Allows(key, now)) return false;
     if (rested_at_.size() >= sweep_at_) {
       std::erase_if(rested_at_, [&](const auto& entry) { return entry.second <= now; });
       sweep_at_ = 2 * rested_at_.size() + kFirstSweep;
     }
     int64_t& rested_at = rested_at_.try_emplace(key, now).first->second;
-    // The upper bound matters when the clock was set back.
-    rested_at = std::clamp(rested_at, now, now + window_);
-    if (rested_at + interval_ > now + window_) return false;
-    rested_at += interval_;
+    rested_at = std::clamp(rested_at, now, now + window_) + interval_;
     return true;
+  }
+
+  /// Whether the action would be allowed, without counting it.
+  bool Allows(const std::string& key, int64_t now) const {
+    auto entry = rested_at_.find(key);
+    // The upper bound matters when the clock was set back.
+    int64_t rested_at = entry == rested_at_.end() ? now : std::clamp(entry->second, now, now + window_);
+    return rested_at + interval_ <= now + window_;
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include "platform/utf8.h"
 #include "server/refusal.h"
+#include "server/store/plain_text.h"
 
 namespace server {
 namespace {
@@ -20,7 +21,8 @@ std::string Decode(std::string_view encoded) {
   boost::urls::encoding_opts options;
   options.space_as_plus = true;
   std::string text = escaped->decode(options);
-  if (text.find('\0') != std::string::npos || !Utf8::IsValid(text)) throw Malformed();
+  if (!Utf8::IsValid(text)) throw Malformed();
+  RequirePlainText(text);
   return text;
 }
 

@@ -8,13 +8,47 @@ namespace {
 
 using TokenKind = Accounts::TokenKind;
 
-void CountAttempt(RateLimit& limit, const std::string& key, const Call& call) {
-  // The game's own process cannot be guessing.
-  if (call.request.address.empty() || limit.Allow(key, call.request.now)) return;
-  throw Refusal(429, "Too many sign-in attempts. Please wait a minute.");
+constexpr char kTooManyAttempts[] = "Too many sign-in attempts. Please wait a minute.";
+constexpr char kWrongPassword[] = "The e-mail address or the password is wrong.";
+
+/// The game's own process has no address, and cannot be guessing or farming.
+bool IsLocal(const Call& call) { return call.request.address.empty(); }
+
+/// Wrong passwords and tokens are counted by address, after they failed; once there were too many, no more are tried.
+void RequireFewFailures(const Call& call) {
+  if (!IsLocal(call) && !call.limits.failed_sign_ins_by_address.Allows(call.request.address, call.request.now)) {
+    throw Refusal(429, kTooManyAttempts);
+  }
 }
 
-void CountAttempt(Call& call) { CountAttempt(call.limits.sign_ins_by_address, call.request.address, call); }
+void CountFailure(Call& call) {
+  if (IsLocal(call) || call.limits.failed_sign_ins_by_address.Allow(call.request.address, call.request.now)) return;
+  throw Refusal(429, kTooManyAttempts);
+}
+
+/// Refuses a new account if its address, its network or all together have had enough.
+void RequireRoomForAccount(const Call& call) {
+  if (IsLocal(call)) return;
+  const Limits& limits = call.limits;
+  const std::string& address = call.request.address;
+  int64_t now = call.request.now;
+  if (!limits.new_accounts_by_address.Allows(address, now) ||
+      !limits.new_accounts_by_network.Allows(NetworkOf(address, limits), now) || !limits.new_accounts.Allows("", now)) {
+    throw Refusal(429, "Too many new accounts are being made. Please try again later.");
+  }
+}
+
+void CountNewAccount(Call& call) {
+  RequireRoomForAccount(call);
+  if (IsLocal(call)) return;
+  Limits& limits = call.limits;
+  const std::string& address = call.request.address;
+  std::string network = NetworkOf(address, limits);
+  int64_t now = call.request.now;
+  limits.new_accounts_by_address.Allow(address, now);
+  limits.new_accounts_by_network.Allow(network, now);
+  limits.new_accounts.Allow("", now);
+}
 
 std::string Welcome(const Call& call, const std::string& uid) {
   return Json::Object({{"uid", uid},
@@ -25,26 +59,58 @@ std::string Welcome(const Call& call, const std::string& uid) {
 }
 
 std::string WithDevice(Call& call) {
-  CountAttempt(call);
-  return Welcome(call, call.accounts.SignInWithDevice(call.form.Text("secret")));
+  const std::string& secret = call.form.Text("secret");
+  if (auto uid = call.accounts.DeviceUser(secret)) return Welcome(call, *uid);
+  CountNewAccount(call);
+  return Welcome(call, call.accounts.AddDevice(secret));
+}
+
+std::string WithCheckedPassword(Call& call, const std::string& matches) {
+  std::optional<Accounts::EmailLogin> login = call.accounts.FindEmail(call.form.Text("email"));
+  if (matches.empty() || !login) {
+    CountFailure(call);
+    throw Refusal(401, kWrongPassword);
+  }
+  return Welcome(call, login->uid);
 }
 
 std::string WithEmail(Call& call) {
-  CountAttempt(call);
+  RequireFewFailures(call);
   const std::string& email = call.form.Text("email");
-  if (call.accounts.HasEmail(email)) CountAttempt(call.limits.sign_ins_by_email, Utf8::ToLower(email), call);
-  return Welcome(call, call.accounts.SignInWithEmail(email, call.form.Text("password")));
+  std::optional<Accounts::EmailLogin> login = call.accounts.FindEmail(email);
+  if (!login) {
+    CountFailure(call);
+    throw Refusal(401, kWrongPassword);
+  }
+  if (!IsLocal(call) && !call.limits.sign_ins_by_email.Allow(Utf8::ToLower(email), call.request.now)) {
+    throw Refusal(429, kTooManyAttempts);
+  }
+  call.password_work = PasswordWork{call.form.Text("password"), login->password_hash, WithCheckedPassword};
+  return {};
+}
+
+std::string WithNewPassword(Call& call, const std::string& hash) {
+  if (hash.empty()) throw Refusal(503, "The server is busy. Please try again.");
+  const std::string& email = call.form.Text("email");
+  // Another request may have taken the address while the password was hashed.
+  if (call.accounts.HasEmail(email)) throw Refusal(409, "That e-mail address already has an account.");
+  return Welcome(call, call.accounts.SetPasswordHash(email, hash));
 }
 
 std::string WithNewEmail(Call& call) {
-  CountAttempt(call);
   const std::string& email = call.form.Text("email");
+  const std::string& password = call.form.Text("password");
+  Accounts::CheckEmail(email);
+  Accounts::CheckPassword(password);
+  RequireRoomForAccount(call);
   if (call.accounts.HasEmail(email)) throw Refusal(409, "That e-mail address already has an account.");
-  return Welcome(call, call.accounts.SetPassword(email, call.form.Text("password")));
+  CountNewAccount(call);
+  call.password_work = PasswordWork{password, "", WithNewPassword};
+  return {};
 }
 
 std::string Anonymously(Call& call) {
-  CountAttempt(call);
+  CountNewAccount(call);
   return Welcome(call, call.accounts.Create());
 }
 
@@ -53,7 +119,7 @@ std::string WithToken(Call& call) {
   if (auto uid = call.accounts.Verify(TokenKind::Refresh, call.form.Text("token"), call.request.now)) {
     return Welcome(call, *uid);
   }
-  CountAttempt(call);
+  CountFailure(call);
   throw Refusal(401, "The sign-in token is not valid.");
 }
 

@@ -39,8 +39,10 @@ std::string ClaimNick(Call& call) {
   return "OK";
 }
 
-/// The game pays the caller itself; the player whom he names is paid here.
+/// The game pays the caller itself; the player whom he names is paid here, a few times a day at most, since a
+/// record's stage is the game's own word and an account costs nothing.
 std::string FillRecommender(Call& call) {
+  constexpr int64_t kDay = 24 * 3600 * 1000;
   std::optional<std::string> recommender = players::NickOwner(call.db, call.form.Text("recommender"));
   if (!recommender) throw Refusal(404, "No player has that nickname.");
   if (*recommender == call.uid) throw Refusal(400, "You cannot recommend yourself.");
@@ -48,8 +50,18 @@ std::string FillRecommender(Call& call) {
   if (record["stageHigh"].IsNull() || record["stageHigh"].AsInt() < kReferralStage) {
     throw Refusal(403, "Please reach stage " + std::to_string(kReferralStage) + " and save your game first.");
   }
-  if (!players::Mark(call.db, call.uid, "referred")) throw Refusal(409, "You have already registered a recommender.");
-  nodes::Append(call.db, "mails/" + *recommender, Json::Object({{"r", "gem"}, {"n", kReferralGems}, {"t", "Reward"}}));
+  if (players::HasMark(call.db, call.uid, "referred")) throw Refusal(409, "You have already registered a recommender.");
+  std::string tallies = "referrals/" + *recommender + "/";
+  std::string today = tallies + std::to_string(call.request.now / kDay);
+  if (call.db.Number("SELECT value FROM counters WHERE name = :name", {today}).value_or(0) >=
+      call.limits.referrals_per_day) {
+    throw Refusal(429, "That player has been recommended enough for today. Please try again tomorrow.");
+  }
+  paths::Push(call.db, Path("mails/" + *recommender),
+              Json::Object({{"r", "gem"}, {"n", kReferralGems}, {"t", "Reward"}}));
+  players::Mark(call.db, call.uid, "referred");
+  call.db.Run("DELETE FROM counters WHERE name > :low AND name < :high", {tallies, today});
+  nodes::Count(call.db, today);
   return "OK";
 }
 
@@ -76,7 +88,7 @@ std::string Translate(Call&) { throw Refusal(501, "No translation service is set
 std::string FileReport(Call& call, std::string_view kind, std::string_view name, const Fields& fields) {
   constexpr int kMaxNameLength = 64;
   constexpr int kMaxValueLength = 1000;
-  if (!call.limits.reports.Allow(call.uid, call.request.now)) throw Refusal(429, "Too many reports.");
+  if (!AllowEach(call.limits.reports, call.limits.reports_by_address, call)) throw Refusal(429, "Too many reports.");
   Json values = Json::Object();
   int room = kMaxValueLength;
   for (const auto& [key, value] : fields) {

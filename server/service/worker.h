@@ -24,13 +24,17 @@ class Worker {
 
  private:
   void Run();
+  /// Has the service call this worker when a password is done.
+  ServiceOptions Waking(ServiceOptions options);
 
-  Service service_;
   std::function<void(std::vector<Reply>)> deliver_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   bool is_stopping_ = false;
+  bool has_passwords_ = false;
+  /// After what it calls, so that its hashing threads have ended before those are gone.
+  Service service_;
   std::thread thread_;
 };
 

@@ -33,7 +33,7 @@ std::string Hash(const std::string& text, const std::string& key = {}) {
   return Hex(digest);
 }
 
-std::string EmailLogin(const std::string& email) {
+std::string LoginOf(const std::string& email) {
   if (email.size() > kMaxEmailBytes || email.find('@') == std::string::npos) {
     throw Refusal(400, "That is not an e-mail address.");
   }
@@ -65,41 +65,60 @@ std::string Accounts::Create() {
   return uid;
 }
 
-std::string Accounts::SignInWithDevice(const std::string& secret) {
+std::optional<std::string> Accounts::DeviceUser(const std::string& secret) {
   if (secret.size() < kMinSecretBytes) throw Refusal(400, "This device's secret is damaged.");
-  std::string login = "device:" + Hash(secret);
-  if (auto uid = db_.Text("SELECT uid FROM logins WHERE name = :name", {login})) return *uid;
+  return db_.Text("SELECT uid FROM logins WHERE name = :name", {"device:" + Hash(secret)});
+}
+
+std::string Accounts::AddDevice(const std::string& secret) {
   std::string uid = Create();
-  db_.Run("INSERT INTO logins VALUES (:name, :uid, '')", {login, uid});
+  db_.Run("INSERT INTO logins VALUES (:name, :uid, '')", {"device:" + Hash(secret), uid});
   return uid;
 }
 
-std::string Accounts::SignInWithEmail(const std::string& email, const std::string& password) {
-  auto rows = db_.Select(2, "SELECT uid, password_hash FROM logins WHERE name = :name", {EmailLogin(email)});
-  if (rows.empty() || crypto_pwhash_str_verify(rows[0][1].c_str(), password.data(), password.size()) != 0) {
-    throw Refusal(401, "The e-mail address or the password is wrong.");
-  }
-  return rows[0][0];
+std::optional<Accounts::EmailLogin> Accounts::FindEmail(const std::string& email) {
+  auto rows = db_.Select(2, "SELECT uid, password_hash FROM logins WHERE name = :name", {LoginOf(email)});
+  if (rows.empty()) return std::nullopt;
+  return EmailLogin{rows[0][0], rows[0][1]};
 }
 
 std::string Accounts::SetPassword(const std::string& email, const std::string& password) {
-  std::string login = EmailLogin(email);
-  if (password.size() < kMinPasswordBytes) throw Refusal(400, "A password needs at least six characters.");
-  char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, password.data(), password.size(), kPasswordPasses, kPasswordMemory) != 0) {
-    throw Refusal(503, "The server is busy. Please try again.");
-  }
+  CheckEmail(email);
+  std::string hash = HashPassword(password);
+  if (hash.empty()) throw Refusal(503, "The server is busy. Please try again.");
+  return SetPasswordHash(email, hash);
+}
+
+std::string Accounts::SetPasswordHash(const std::string& email, const std::string& hash) {
+  std::string login = LoginOf(email);
   std::optional<std::string> known = db_.Text("SELECT uid FROM logins WHERE name = :name", {login});
   std::string uid = known ? *known : Create();
   db_.Run(
       "INSERT INTO logins VALUES (:name, :uid, :hash)"
       " ON CONFLICT (name) DO UPDATE SET password_hash = excluded.password_hash",
-      {login, uid, std::string(hash)});
+      {login, uid, hash});
   return uid;
 }
 
+void Accounts::CheckEmail(const std::string& email) { LoginOf(email); }
+
+void Accounts::CheckPassword(const std::string& password) {
+  if (password.size() < kMinPasswordBytes) throw Refusal(400, "A password needs at least six characters.");
+}
+
+std::string Accounts::HashPassword(const std::string& password) {
+  CheckPassword(password);
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, password.data(), password.size(), kPasswordPasses, kPasswordMemory) != 0) return {};
+  return hash;
+}
+
+bool Accounts::IsPassword(const std::string& hash, const std::string& password) {
+  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
 bool Accounts::HasEmail(const std::string& email) {
-  return db_.Text("SELECT uid FROM logins WHERE name = :name", {EmailLogin(email)}).has_value();
+  return db_.Text("SELECT uid FROM logins WHERE name = :name", {LoginOf(email)}).has_value();
 }
 
 bool Accounts::Exists(const std::string& uid) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "foundation/nickname.h"
 #include "platform/utf8.h"
 
 namespace server {
@@ -31,6 +32,9 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS nodes (path KEYTEXT PRIMARY KEY, value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS counters (name KEYTEXT PRIMARY KEY, value BIGINT NOT NULL)",
 };
+
+/// Tables of nicknames, which keep beside each the key that its lookalikes share.
+constexpr const char* kNickTables[] = {"players", "nick_claims"};
 
 /// A notification holds less than 8,000 bytes.
 constexpr size_t kNotificationSize = 7000;
@@ -84,6 +88,9 @@ struct Database::Connection {
   [[clang::no_sanitize("vptr")]] PGconn* postgres() {
     return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
   }
+  [[clang::no_sanitize("vptr")]] sqlite_api::sqlite3* sqlite() {
+    return static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_;
+  }
 
   soci::session session;
   std::unordered_map<std::string, Prepared> prepared;
@@ -116,6 +123,10 @@ Database::Database(const std::string& location)
     Run("SET idle_in_transaction_session_timeout = '10s'");
     Run("LISTEN farstride");
   } else {
+    // Damage is looked for before anything is written over it. A badly broken file fails the check itself.
+    if (std::string verdict = Text("PRAGMA quick_check").value_or(""); verdict != "ok") {
+      throw DamagedStore("the store is damaged: " + verdict);
+    }
     Text("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
   }
@@ -128,7 +139,28 @@ Database::~Database() = default;
 void Database::MakeTables() {
   Transact([&] {
     for (const char* sql : kSchema) Run(Utf8::Replace(sql, "KEYTEXT", is_postgres_ ? "TEXT COLLATE \"C\"" : "TEXT"));
+    AddNickKeys();
   });
+}
+
+void Database::AddNickKeys() {
+  bool has_keys = is_postgres_ ? Text(
+                                     "SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()"
+                                     " AND table_name = 'players' AND column_name = 'nick_key'")
+                                     .has_value()
+                               : Text("SELECT 1 FROM pragma_table_info('players') WHERE name = 'nick_key'").has_value();
+  for (std::string table : kNickTables) {
+    if (!has_keys) {
+      Run("ALTER TABLE " + table + " ADD COLUMN nick_key " + (is_postgres_ ? "TEXT COLLATE \"C\"" : "TEXT"));
+      // Of names that pass for each other, the first keeps the key; the others keep their names and hold none.
+      std::set<std::string> taken;
+      for (const Row& row : Select(2, "SELECT uid, nick FROM " + table + " WHERE nick <> uid ORDER BY uid")) {
+        std::string key = Nickname::Key(row[1]);
+        if (taken.insert(key).second) Run("UPDATE " + table + " SET nick_key = :key WHERE uid = :uid", {key, row[0]});
+      }
+    }
+    Run("CREATE UNIQUE INDEX IF NOT EXISTS " + table + "_by_key ON " + table + " (nick_key)");
+  }
 }
 
 std::vector<Database::Row> Database::Select(int columns, const std::string& sql, Values values) {
@@ -136,6 +168,12 @@ std::vector<Database::Row> Database::Select(int columns, const std::string& sql,
     auto entry = connection_->prepared.try_emplace(sql, connection_->session, sql, columns, values).first;
     return entry->second.Execute(values);
   } catch (const soci::soci_error& error) {
+    if (!is_postgres_) {
+      int code = sqlite_api::sqlite3_errcode(connection_->sqlite());
+      if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        throw DamagedStore("the store is damaged: " + error.get_error_message());
+      }
+    }
     throw DatabaseError(error.get_error_message());
   }
 }

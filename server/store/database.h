@@ -18,6 +18,11 @@ struct DatabaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// SQLite found the store's file damaged: at its check on opening, or when a statement met a broken page.
+struct DamagedStore : DatabaseError {
+  using DatabaseError::DatabaseError;
+};
+
 /// The paths whose values may have changed.
 struct Changes {
   bool everything = false;
@@ -31,7 +36,8 @@ class Database {
   using Values = std::initializer_list<std::variant<int64_t, std::string>>;
   using Row = std::vector<std::string>;
 
-  /// Opens a file or a "postgresql://" address, and makes the tables that are missing.
+  /// Opens a file or a "postgresql://" address, and makes the tables that are missing. A file is checked first, and
+  /// one that SQLite finds damaged throws `DamagedStore`, as does any later statement that meets damage.
   explicit Database(const std::string& location);
   ~Database();
 
@@ -54,6 +60,8 @@ class Database {
   struct Connection;
 
   void MakeTables();
+  /// Stores that were made before nicknames had keys get them.
+  void AddNickKeys();
   void AnnounceTouched();
 
   std::unique_ptr<Connection> connection_;

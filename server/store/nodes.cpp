@@ -62,6 +62,10 @@ std::vector<Child> Latest(Database& db, const std::string& parent, const std::st
   return children;
 }
 
+int64_t CountChildren(Database& db, const std::string& parent) {
+  return *db.Number("SELECT COUNT(*) FROM nodes WHERE path > :low AND path < :high", {parent + '/', EndOf(parent)});
+}
+
 int64_t Count(Database& db, const std::string& name) {
   db.Run("INSERT INTO counters VALUES (:name, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1", {name});
   return *db.Number("SELECT value FROM counters WHERE name = :name", {name});

@@ -28,6 +28,9 @@ std::string Append(Database& db, const std::string& parent, const Json& value, s
 /// The latest `limit` children among those with a key after `after`, oldest first.
 std::vector<Child> Latest(Database& db, const std::string& parent, const std::string& after, int64_t limit);
 
+/// How many values lie below `parent`.
+int64_t CountChildren(Database& db, const std::string& parent);
+
 /// Adds one to a named counter and gives the new count.
 int64_t Count(Database& db, const std::string& name);
 

@@ -81,6 +81,9 @@ void Set(Database& db, const Path& path, const Json& value, int64_t now) {
     nodes::Put(db, path.text(), value);
   } else {
     if (!value.IsObject()) throw Refusal(400, "That place holds an object of entries.");
+    if (tree.root == "mails" && path.depth() == 2 && value.Size() > static_cast<size_t>(kMailboxSize)) {
+      throw Refusal(400, "A mailbox holds " + std::to_string(kMailboxSize) + " mails at most.");
+    }
     nodes::Remove(db, path.text());
     for (const auto& [key, member] : value.Members()) Set(db, Path(path.text() + '/' + key), member, now);
   }
@@ -93,6 +96,9 @@ std::string Push(Database& db, const Path& path, const Json& value) {
     throw Refusal(400, "Nothing can be pushed there.");
   }
   if (!value.IsObject()) throw Refusal(400, "An entry is a JSON object.");
+  if (tree.root == "mails" && nodes::CountChildren(db, path.text()) >= kMailboxSize) {
+    throw Refusal(409, "That mailbox is full: it holds " + std::to_string(kMailboxSize) + " mails.");
+  }
   return nodes::Append(db, path.text(), value, tree.keep);
 }
 

@@ -32,6 +32,8 @@ namespace paths {
 /// How many chat lines per room, push messages and reports are kept.
 inline constexpr int64_t kFeedLength = 1000;
 inline constexpr int64_t kLogLength = 10'000;
+/// How many mails a player's mailbox holds: all of them are read, and shown, at every start of his game.
+inline constexpr int64_t kMailboxSize = 100;
 
 /// Null where there is nothing.
 Json Get(Database& db, const Path& path);

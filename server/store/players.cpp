@@ -1,9 +1,12 @@
 #include "server/store/players.h"
 
+#include <algorithm>
+
 #include "foundation/nickname.h"
 #include "server/refusal.h"
 #include "server/store/ladder.h"
 #include "server/store/nodes.h"
+#include "server/store/plain_text.h"
 
 namespace server::players {
 namespace {
@@ -31,9 +34,30 @@ void CheckShape(const Json& record) {
   if (record["nick"].AsString().empty()) throw JsonError("nick");
 }
 
-void CheckNick(Database& db, const std::string& uid, const std::string& nick) {
-  if (Nickname::Check(nick) != Nickname::Verdict::Ok) throw Refusal(400, "That nickname is not available.");
-  if (NickOwner(db, nick).value_or(uid) != uid) throw Refusal(409, "That nickname is already taken.");
+bool Holds(Database& db, const std::string& uid, const std::string& nick) {
+  return db
+      .Text(
+          "SELECT uid FROM players WHERE uid = :uid AND nick = :saved"
+          " UNION ALL SELECT uid FROM nick_claims WHERE uid = :claimer AND nick = :claimed",
+          {uid, nick, uid, nick})
+      .has_value();
+}
+
+/// The key that `uid` is to store beside `nick`, or empty for none: a player who goes by his user id holds none, and
+/// neither does one who kept a lookalike of another's name from before keys were kept. Refuses a nickname that breaks
+/// the rules or could pass for another player's.
+std::string KeyFor(Database& db, const std::string& uid, const std::string& nick) {
+  if (nick == uid) return "";
+  bool is_his = Holds(db, uid, nick);
+  if (!is_his && Nickname::Check(nick) != Nickname::Verdict::Ok) throw Refusal(400, "That nickname is not available.");
+  std::string key = Nickname::Key(nick);
+  std::vector<Database::Row> holders = db.Select(
+      1,
+      "SELECT uid FROM players WHERE nick_key = :saved UNION ALL SELECT uid FROM nick_claims WHERE nick_key = :claimed",
+      {key, key});
+  if (std::all_of(holders.begin(), holders.end(), [&](const Database::Row& row) { return row[0] == uid; })) return key;
+  if (is_his) return "";
+  throw Refusal(409, "That nickname is already taken.");
 }
 
 void SetScores(Database& db, const std::string& uid, std::optional<int64_t> stage, std::optional<int64_t> rating,
@@ -48,6 +72,7 @@ Json CheckedRecord(const std::string& uid, const std::string& text) {
   if (text.size() > kMaxRecordBytes) throw Refusal(413, "The saved game is too large.");
   try {
     Json record = Json::Parse(text);
+    RequirePlainJson(record);
     CheckShape(record);
     record.Set("id", uid);
     return record;
@@ -58,11 +83,12 @@ Json CheckedRecord(const std::string& uid, const std::string& text) {
 
 void Save(Database& db, const std::string& uid, const Json& record, int64_t now) {
   const std::string& nick = record["nick"].AsString();
-  if (nick != uid) CheckNick(db, uid, nick);
+  std::string key = KeyFor(db, uid, nick);
   db.Run(
-      "INSERT INTO players VALUES (:uid, :nick, :helm, :record)"
-      " ON CONFLICT (uid) DO UPDATE SET nick = excluded.nick, helm = excluded.helm, record = excluded.record",
-      {uid, nick, HelmOf(record), record.Write()});
+      "INSERT INTO players (uid, nick, helm, record, nick_key) VALUES (:uid, :nick, :helm, :record, NULLIF(:key, ''))"
+      " ON CONFLICT (uid) DO UPDATE SET nick = excluded.nick, helm = excluded.helm, record = excluded.record,"
+      " nick_key = excluded.nick_key",
+      {uid, nick, HelmOf(record), record.Write(), key});
   db.Touch("users/" + uid);
   if (IsBanned(db, uid)) {
     SetScores(db, uid, {}, {}, now);
@@ -83,9 +109,11 @@ void Erase(Database& db, const std::string& uid) {
 }
 
 void ClaimNick(Database& db, const std::string& uid, const std::string& nick) {
-  CheckNick(db, uid, nick);
-  db.Run("INSERT INTO nick_claims VALUES (:uid, :nick) ON CONFLICT (uid) DO UPDATE SET nick = excluded.nick",
-         {uid, nick});
+  std::string key = KeyFor(db, uid, nick);
+  db.Run(
+      "INSERT INTO nick_claims (uid, nick, nick_key) VALUES (:uid, :nick, NULLIF(:key, ''))"
+      " ON CONFLICT (uid) DO UPDATE SET nick = excluded.nick, nick_key = excluded.nick_key",
+      {uid, nick, key});
 }
 
 std::optional<std::string> NickOwner(Database& db, const std::string& nick) {

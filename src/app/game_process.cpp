@@ -4,17 +4,20 @@
 
 #include "app/hooks.h"
 #include "content/content.h"
+#include "foundation/string_ex.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/http/transport.h"
 #include "platform/log.h"
+#include "platform/notifications.h"
 #include "platform/online.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "server/built_in.h"
+#include "ui/toasts/toast_group.h"
 
 namespace {
 
@@ -43,7 +46,10 @@ void StartBackend(const Options& options) {
   }
 
   server::BuiltInOptions built_in{
-      .database = DataFolder::path() + "/backend.db", .asset_dir = Assets::Root(), .seed = options.seed};
+      .database = DataFolder::path() + "/backend.db",
+      .asset_dir = Assets::Root(),
+      .seed = options.seed,
+      .on_mended = [](const std::string& notice) { ToastGroup::Notice(StringEx::TryL(notice)); }};
   if (options.editor) {
     built_in.test_email = Config::Get("editor_id");
     built_in.test_password = Config::Get("editor_password");
@@ -62,15 +68,20 @@ GameProcess::GameProcess(const Options& options) {
   Device::SetEditor(options.editor);
   if (options.seed) Random::Seed(*options.seed);
 
-  Display::Open({std::string(Device::kProductName), options.width, options.height, options.headless});
+  Display::Open(
+      {std::string(Device::kProductName), options.width, options.height, options.fullscreen, options.headless});
   Device::SetClipboardWriter(Display::SetClipboard);
-  if (!options.headless) Device::SetUrlOpener(Device::OpenOnDesktop);
+  if (!options.headless) {
+    Device::SetUrlOpener(Device::OpenOnDesktop);
+    Notifications::SetBackend(Notifications::DesktopBackend(std::string(Device::kProductName)));
+  }
 
   StartBackend(options);
   InstallHooks();
   RegisterContent();
   Engine::on_frame().Add([] {
     Online::Update();
+    Notifications::ShowDue();
     if (Time::frame() % kFramesBetweenPrefsSaves == 0) Prefs::Save();
   });
 }
@@ -83,6 +94,7 @@ GameProcess::~GameProcess() {
   Engine::Reset();
   Prefs::Save();
   Online::Stop();
+  Notifications::SetBackend(nullptr);
   Display::Close();
   DataFolder::Close();
 }

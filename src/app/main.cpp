@@ -12,8 +12,11 @@ constexpr char kUsage[] =
     "  --data DIR        keep the player's files here, not in $XDG_DATA_HOME/farstride\n"
     "  --server URL      play on a hosted backend\n"
     "  --size 1280x720   the window's size at launch\n"
+    "  --fullscreen      start on the whole screen, whatever was chosen last\n"
+    "  --windowed        start in a window, whatever was chosen last\n"
     "  --editor          the development mode\n"
-    "  --verbose         print the whole log, not only warnings and errors\n";
+    "  --verbose         print the whole log, not only warnings and errors\n"
+    "In the game, F11 or Alt+Enter switches between the whole screen and a window, and the choice is kept.\n";
 
 }  // namespace
 

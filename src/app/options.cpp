@@ -14,6 +14,8 @@ bool Arguments::TakeGameOption(const std::string& option, Options& options) {
     options.data_dir = Take();
   } else if (option == "--server") {
     options.server_url = Take();
+  } else if (option == "--fullscreen" || option == "--windowed") {
+    options.fullscreen = option == "--fullscreen";
   } else if (option == "--editor") {
     options.editor = true;
   } else if (option == "--size") {

@@ -12,6 +12,8 @@ struct Options {
   /// The hosted backend; empty for the one in the settings, or else the built-in one.
   std::string server_url;
   int width = 1280, height = 720;
+  /// Unset for what the player chose last.
+  std::optional<bool> fullscreen;
   bool editor = false;
   bool headless = false;
   /// With a seed, the same inputs give the same game.

@@ -72,7 +72,8 @@ bool IsStringAvailable(std::string_view text, int limit) {
     return false;
   }
   if (text.find("</") != text.npos) {
-    Hooks::show_toast(TryL("It Contains Impossible Characters"));
+    // The same words in every language.
+    Hooks::show_toast("It Contains Impossible Characters");
     return false;
   }
   return true;

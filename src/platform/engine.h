@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/event.h"
@@ -43,7 +44,10 @@ namespace Display {
 
 struct Options {
   std::string title;
+  /// The window's size, also when it comes back from full screen.
   int width = 1280, height = 720;
+  /// The desktop's whole screen rather than a window; unset for what the player chose last.
+  std::optional<bool> fullscreen;
   /// No window and no sound device. The drawing context is then made only when the first picture is drawn.
   bool headless = false;
 };
@@ -52,8 +56,9 @@ struct Options {
 void Open(const Options& options);
 void Close();
 
-/// Draws one picture: the world, then the canvases.
-void Draw();
+/// Draws one picture: the world, then the canvases. While an opaque layer over the whole screen holds still, the
+/// picture on screen is kept instead, and this gives false.
+bool Draw();
 
 /// Runs frames in real time, feeds input, draws and sleeps, until the game has quit.
 void Run();

@@ -15,8 +15,9 @@ bool Exists(const std::string& path);
 /// logged as an error, keeps the old file and gives false.
 [[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view content);
 
-/// Renames a damaged file to "<path>.unreadable" (numbered when that is taken), where nothing overwrites it.
-bool SetAside(const std::string& path);
+/// Renames a damaged file or folder to "<path>.<why>" (numbered when that is taken), where nothing overwrites it.
+/// Gives the new name, or none when the rename failed.
+std::optional<std::string> SetAside(const std::string& path, std::string_view why = "unreadable");
 
 }  // namespace Files
 

@@ -51,8 +51,15 @@ void CheckDependencies(Callback done);
 
 // Signing in. The value of each result is the user id.
 
-/// Stands for the player's account on this device. Made at the first call, in a file that only its owner can read.
-Result DeviceSecret();
+/// The device secret, and what was mended on the way to it.
+struct SecretResult : Result {
+  /// A sentence for the player when the file was damaged and its copy took its place; else empty.
+  std::string notice;
+};
+/// Stands for the player's account on this device. Made at the first call, in a file that only its owner can read, with
+/// a copy beside it. A damaged file is set aside and the copy takes its place; with no good copy either, the damaged
+/// file stays and this fails, since a new secret would be a new player.
+SecretResult DeviceSecret();
 void SignInWithDevice(const std::string& secret, Callback done);
 void SignInWithEmail(const std::string& email, const std::string& password, Callback done);
 void CreateEmailAccount(const std::string& email, const std::string& password, Callback done);

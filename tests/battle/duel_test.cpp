@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/http/transport.h"
+#include "platform/log.h"
 #include "platform/online.h"
 #include "platform/problems.h"
 #include "tests/battle/battle_test.h"
@@ -261,7 +262,41 @@ TEST_F(DuelTest, AHostileRecordIsMadeFitToFight) {
   EXPECT_TRUE(PlayUntil([] { return stage().mode == StageMode::Normal; }, 60));
 }
 
-TEST_F(DuelTest, NobodyPassesThroughAnybodyWithSpiritsOnBothSides) {
+TEST_F(DuelTest, AnOpponentLosesBoonsByAllThatHeHoldsBeforeHisWeaponsAreBounded) {
+  Start(R"({"tut": -1})");
+  TakeOverTheBackend();
+  const auto boons = [](int count, const char* boon) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += std::string(i ? "," : "") + boon;
+    return "[" + list + "]";
+  };
+  const struct {
+    int spells, throws;
+  } cases[] = {{4, 3}, {40, 40}};
+  for (const auto& c : cases) {
+    Challenge();
+    backend->Answer(Format(R"({{"hero": {{"spellBoons": {0}, "thrownBoons": {1}}}}})",
+                           boons(c.spells, R"({"t": 2, "k": "Count", "r": 60})"),
+                           boons(c.throws, R"({"type": 6, "key": 1, "r": 60})")));
+    SitThroughThePicks();
+    const auto& lines = Debug::RecentLines();
+    const bool counted = std::ranges::any_of(lines, [&](const Debug::Line& line) {
+      return line.text.find(Format("enemy's boons cnt {0}", c.spells + c.throws)) != std::string::npos;
+    });
+    EXPECT_TRUE(counted) << c.spells;
+    const HeroData& opponent = stage().oppo->hero;
+    const size_t kept = opponent.spellBoons.size() + opponent.thrownBoons.size();
+    // Each draw takes one at most.
+    EXPECT_GE(kept, 5u) << c.spells;
+    EXPECT_LT(kept, c.spells + c.throws) << c.spells;
+    EXPECT_LE(opponent.spellBoons.size(), 20u);
+    EXPECT_LE(opponent.thrownBoons.size(), 20u);
+    Kill(*stage().eHero);
+    ASSERT_TRUE(PlayUntil([] { return stage().mode == StageMode::Normal; }, 10));
+  }
+}
+
+TEST_F(DuelTest, NobodyGetsPastTheOtherHeroWithSpiritsOnBothSides) {
   Start(R"({"tut": -1, "stageHigh": 260, "hero": {"stat_soul": {"hp": 9000}}})");
   TakeOverTheBackend();
   for (int first = 0; first < 64; first += 8) {
@@ -277,10 +312,13 @@ TEST_F(DuelTest, NobodyPassesThroughAnybodyWithSpiritsOnBothSides) {
     }
     for (int frame = 0; frame < 20 * 60; ++frame) {
       game->Step();
-      float own_front = hero().position().x, other_front = stage().eHero->position().x;
+      // A spirit pushes back nothing that it meets, so the spirits of the two sides may pass each other; a hero does.
+      const float own_hero = hero().position().x, other_hero = stage().eHero->position().x;
+      float own_front = own_hero, other_front = other_hero;
       for (const Spirit* spirit : stage().spirits) own_front = std::max(own_front, spirit->position().x);
       for (const Spirit* spirit : stage().eSpirits) other_front = std::min(other_front, spirit->position().x);
-      ASSERT_LT(own_front, other_front) << "species " << first << ", frame " << frame;
+      ASSERT_LT(own_front, other_hero) << "species " << first << ", frame " << frame;
+      ASSERT_LT(own_hero, other_front) << "species " << first << ", frame " << frame;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "battle/weapons/thrown_weapon.h"
 #include "game/tables/game_data.h"
 #include "platform/format.h"
+#include "platform/particles.h"
 #include "platform/random.h"
 #include "tests/battle/battle_test.h"
 
@@ -142,16 +143,28 @@ TEST_F(FightersTest, AThrowPassesThroughOneFoeForEachBoonAndBouncesBack) {
   GiveThrow(ThrownEnhance::Penetration);
   GiveThrow(ThrownEnhance::Power);
   for (int i = 0; i < 4; ++i) Spawn(UnitType::Meteo, 0.45f);
+  // Sparks that outlive the test, so that every burst can be counted.
+  ParticleSystem& sparks = *stage().pss_attack.front();
+  sparks.lifetime = 1000;
+  sparks.variation = 0;
+  sparks.max_particles = 1000;
+  const auto bursts = [&sparks, before = sparks.particles().size()] {
+    return (sparks.particles().size() - before) / 10;
+  };
   hero().thrown->Shot();
   HoldFire();
-  const Node& copy = *stage().throwing.front()->node();
+  const ThrownWeapon& copy = *stage().throwing.front();
   ASSERT_TRUE(PlayUntil([] { return stage().rcd_damage > 0; }, 1));
-  const float hit_at = copy.position().x;
+  ASSERT_TRUE(PlayUntil([&copy] { return copy.ehc_penetration < 0; }, 1));
+  // One where it struck the second foe, and one where the weapon is.
+  EXPECT_EQ(bursts(), 3);
+  const float hit_at = copy.node()->position().x;
   game->Wait(0.4);
-  EXPECT_TRUE(copy.active());
-  EXPECT_LT(copy.position().x, hit_at);
+  EXPECT_TRUE(copy.node()->active());
+  EXPECT_LT(copy.node()->position().x, hit_at);
   game->Wait(1);
-  EXPECT_FALSE(copy.active());
+  EXPECT_FALSE(copy.node()->active());
+  EXPECT_EQ(bursts(), 4);
   EXPECT_FLOAT_EQ(Plain(stage().rcd_damage), 2 * 10 * 1.5f * 0.25f * 1.2f);
 }
 
@@ -238,5 +251,5 @@ TEST_F(FightersTest, OneSeedGivesOneFight) {
   game->Wait(40);
   EXPECT_EQ(Format("x {0:f2}, health {1}, soul {2}, gold {3}", hero().position().x, hero().hp_cur, stage().rcd_soul,
                    stage().rcd_gold),
-            "x 34.33, health 495, soul 1.25a, gold 1");
+            "x 28.98, health 474, soul 1.27a, gold 3");
 }

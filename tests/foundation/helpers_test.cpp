@@ -27,14 +27,17 @@ TEST(StringEx, ShowsTheKeyOfAMissingText) {
 }
 
 TEST(StringEx, ChecksChatLinesByCharacters) {
-  int toasts = 0;
-  const auto before = std::exchange(Hooks::show_toast, [&](const std::string&) { ++toasts; });
+  std::vector<std::string> toasts;
+  const auto before = std::exchange(Hooks::show_toast, [&](const std::string& text) { toasts.push_back(text); });
   EXPECT_TRUE(IsStringAvailable("  안녕하세요 ", 5));
   EXPECT_FALSE(IsStringAvailable("   ", 5));
-  EXPECT_EQ(toasts, 0);
+  EXPECT_THAT(toasts, SizeIs(0));
   EXPECT_FALSE(IsStringAvailable("안녕하세요!", 5));
+  // Its words are no text of the tables, and stay as they are whatever a table says.
+  Localization::AddTable("It Contains Impossible Characters\tNo\tNo\tNo");
   EXPECT_FALSE(IsStringAvailable("</b>", 5));
-  EXPECT_EQ(toasts, 2);
+  ASSERT_THAT(toasts, SizeIs(2));
+  EXPECT_EQ(toasts[1], "It Contains Impossible Characters");
   Hooks::show_toast = before;
 }
 

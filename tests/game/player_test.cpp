@@ -96,6 +96,28 @@ TEST_F(Player, ALocalRecordIsEncipheredAndAnUnreadableOneSetAside) {
   EXPECT_EQ(Restart("start\nrecord").at(1)["record"]["rune"], Json(9));
 }
 
+TEST_F(Player, ADamagedStoreAndSecretAreMendedAndThePlayerToldOnceInHisLanguage) {
+  StartStill().rune = 9;
+  User::Save(false);
+  game->Wait(0.1);
+  game.reset();
+  {
+    std::fstream store(PathOf("backend.db"), std::ios::in | std::ios::out | std::ios::binary);
+    store.seekp(std::filesystem::file_size(PathOf("backend.db")) / 2) << std::string(4096, '\x5a');
+  }
+  WriteFile("device.secret", std::string(64, 'g'));
+
+  const std::string look = "wait 1\nui\nstart\nwait 1\nui\nrecord";
+  std::vector<Json> answers = PlayApart(options.game.data_dir, look, "--language Korean");
+  EXPECT_THAT(answers.at(1).Write(), HasSubstr("게임 데이터가 손상되어 따로 보관했습니다."));
+  EXPECT_THAT(answers.at(4).Write(), HasSubstr("device.secret 파일이 손상되어 따로 보관했습니다."));
+  EXPECT_EQ(answers.at(5)["record"]["rune"], Json(9));
+  EXPECT_TRUE(Files::Exists(PathOf("backend.db.damaged")) && Files::Exists(PathOf("device.secret.damaged")));
+
+  answers = PlayApart(options.game.data_dir, look, "--language Korean");
+  EXPECT_THAT(answers.at(1).Write() + answers.at(4).Write(), Not(HasSubstr("손상")));
+}
+
 TEST_F(Player, TimeAwayIsPaidOnceByTheWholeMinuteUpToSixHours) {
   const UserData& record = StartStill();
   const struct {

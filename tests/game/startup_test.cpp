@@ -84,9 +84,9 @@ TEST_F(Startup, BrokenTablesAreNamedAndFetchedAgain) {
     const char* complaint;
   } faults[] = {
       {"race", "3", "hp", 0, "Table race, row 3"},           {"race", "0", "nick", "nobody", "Table race has no row"},
-      {"helm", "7", "id", 8, "Table helm, row 7"},           {"god", "0", "unlock", 5, "Table god, row 0"},
-      {"god", "4", "unlock", 0, "Table god, row 4"},         {"artf", "2", "id", "two", "artf: 2: id"},
-      {"race", "5", "atk", 2147483647, "Table race, row 5"},
+      {"helm", "7", "id", 8, "Table helm, row 7"},           {"artf", "2", "id", "two", "artf: 2: id"},
+      {"race", "5", "atk", 2147483647, "Table race, row 5"}, {"race", "6", "def", 14200, "Table race, row 6"},
+      {"race", "2", "cri", -1, "Table race, row 2"},
   };
   for (const auto& fault : faults) {
     Json tables = Json::Parse(shipped);
@@ -95,11 +95,20 @@ TEST_F(Startup, BrokenTablesAreNamedAndFetchedAgain) {
                 ThrowsMessage<std::runtime_error>(HasSubstr(fault.complaint)));
   }
 
-  Operate({"config", "v1.0", shipped});
+  // Odd, but playable: the game starts on them.
+  Json odd = Json::Parse(shipped);
+  const struct {
+    const char *table, *row, *member;
+    int value;
+  } oddities[] = {{"race", "5", "atk", 301}, {"god", "0", "unlock", 5}, {"god", "4", "unlock", 0}};
+  for (const auto& oddity : oddities) odd.Find(oddity.table)->Find(oddity.row)->Set(oddity.member, oddity.value);
+  Operate({"config", "v1.0", odd.Write()});
   game->Tap("btn_retry");
   game->Start();
   EXPECT_EQ(Def::AutoSaveCycle, 5);
   EXPECT_EQ(GameData::meta().raceSortedByUnlock.front().unlock, 0);
+  EXPECT_EQ(GameData::meta().race.at(5).atk, 301);
+  EXPECT_EQ(GameData::meta().god.at(4).unlock, 0);
   EXPECT_FALSE(Scene::Find("UM")->Find("fade"));
 }
 

@@ -5,9 +5,12 @@
 #include "game/player/user.h"
 #include "game/tables/game_data.h"
 #include "meta/gods/goddess.h"
+#include "meta/stages/result_panel.h"
 #include "platform/format.h"
 #include "tests/support/game_test.h"
 #include "ui/popups/simple_popup.h"
+#include "ui/widgets/item_slot.h"
+#include "ui/windows/um.h"
 
 namespace {
 
@@ -195,6 +198,15 @@ TEST_F(Collection, ASpiritLevelCostsGoldAndKeepsItsExperience) {
   EXPECT_GT(Power(), power);
   EXPECT_FALSE(HasBadge("btn_spirits"));
   ExpectKeptByARestart();
+}
+
+TEST_F(Collection, ASlotCountsWhatItHoldsInDigitGroups) {
+  Start();
+  ItemSlot& slot = *UM::Get<ResultPanel>()->rewardSlots.front();
+  for (const auto& [count, shown] : {std::pair{2500, "x2,500"}, {2, "x2"}}) {
+    GameData::meta().race.at(0).InitToSlotAsSpirit(&slot, count);
+    EXPECT_THAT(slot.txt_5->text(), HasSubstr(std::string(">") + shown + "<")) << count;
+  }
 }
 
 TEST_F(Collection, WhatTheTablesDoNotKnowIsIgnoredAndKept) {

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The game against a real farstride-server.
 class HostedGame : public SocialTest {
@@ -184,8 +185,13 @@ TEST_F(HostedGame, ALostNetworkCoversTheScreenUntilItIsBack) {
   ASSERT_TRUE(HearLines(1));
   Device::SetReachable(false);
   game->Wait(1.5);
-  EXPECT_THAT(Driver::WidgetList("Loading").Write(), HasSubstr("internet connection"));
   EXPECT_FALSE(game->TryTap("btn_chat"));
+  // It says why after a second of game time, which stands still here until it is let go on.
+  EXPECT_THAT(Driver::WidgetList("Loading").Write(), Not(HasSubstr("internet connection")));
+  GM::RemoveTimeSlower(GM::inst()->node());
+  game->Wait(1.1);
+  GM::AddTimeSlower(GM::inst()->node(), 0);
+  EXPECT_THAT(Driver::WidgetList("Loading").Write(), HasSubstr("internet connection"));
   Command({"push", "chat/global", R"({"m": "meanwhile"})"});
 
   Device::SetReachable(true);

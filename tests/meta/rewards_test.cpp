@@ -61,7 +61,11 @@ TEST_F(OnlineReward, MilestonesOpenOnTheHourAndAreClaimedInOrder) {
   Tap({"btn_timeReward", "OnlineRewardPanel/0"});
   EXPECT_EQ(user.onlineCheck, 0);
   game->Wait(4);
-  Tap({"OnlineRewardPanel/0", "OnlineRewardPanel/0", "OnlineRewardPanel/1"});
+  game->Tap("OnlineRewardPanel/0");
+  // The same words in every language.
+  EXPECT_EQ(Driver::TextOf("RewardMsg/txt"), "Online Reward");
+  CloseRewards();
+  Tap({"OnlineRewardPanel/0", "OnlineRewardPanel/1"});
   EXPECT_EQ(user.onlineCheck, 1);
   EXPECT_EQ(Balance(first_reward), before + first_reward.n);
 

@@ -87,15 +87,34 @@ TEST_F(Stages, EnteringDuringAResultKeepsTheWinAndEndsTheSlowMotion) {
   EXPECT_EQ(user.ticket, 0);
 }
 
-TEST_F(Stages, ARefusedEntryLeavesTheResultToFinishBehindTheOpenWindow) {
+TEST_F(Stages, ARefusedEntryLeavesTheResultToFinishOverTheOpenWindow) {
   Start(R"({"tut": -1, "attCheck": true, "ticket": 0, "dt_energy": "2027-03-01T12:00:00"})");
   Stage::inst()->Result(false);
   for (const char* widget : {"btn_stages", "StagesPanel/tab_soul", "btn_try", "tab_pvp", "btn_pvp"}) game->Tap(widget);
   game->Wait(2.1);
   EXPECT_EQ(Stage::inst()->mode, StageMode::Normal);
-  game->Back();
-  EXPECT_EQ(Driver::Find("StagesPanel"), nullptr);
   EXPECT_EQ(Driver::TextOf("ResultPanel/txt_result"), "Failed...");
+  game->Back();
+  EXPECT_EQ(Driver::Find("ResultPanel"), nullptr);
+  EXPECT_NE(Driver::Find("StagesPanel"), nullptr);
+}
+
+TEST_F(Stages, AResultThatEndsOverOpenWindowsIsTheNewestAndGoesFirst) {
+  Start(R"({"tut": -1, "attCheck": true})");
+  for (const char* window : {"StatPanel", "ShopPanel"}) UM::FindWindow(window)->Show();
+  Stage::inst()->Result(true);
+  game->Wait(2.1);
+  ASSERT_EQ(UM::inst()->showings.size(), 3);
+  EXPECT_EQ(UM::inst()->showings.back(), UM::Get<ResultPanel>());
+  // Drawn over both: a covered button could not be tapped.
+  game->Tap("ResultPanel/btn_close");
+  EXPECT_EQ(Driver::Find("ResultPanel"), nullptr);
+
+  Stage::inst()->Result(true);
+  game->Wait(2.1);
+  game->Back();
+  EXPECT_EQ(Driver::Find("ResultPanel"), nullptr);
+  EXPECT_EQ(UM::inst()->showings.back()->node()->name, "ShopPanel");
 }
 
 TEST_F(Stages, TheResultRestartsItsCountdownAndSellsAnotherRun) {
@@ -127,10 +146,12 @@ TEST_F(Stages, EveryModeSellsAnotherRunByEitherButton) {
   }
 }
 
-TEST_F(Stages, EnteringFromTheListTakesTheLastResultAway) {
+TEST_F(Stages, EnteringFromTheListLeavesAShownResultToItsCountdown) {
   Start(R"({"tut": -1, "attCheck": true})");
   UM::Get<ResultPanel>()->Show(StageMode::Normal, 0, true, 1, "");
-  for (const char* widget : {"btn_stages", "tab_pvp", "btn_pvp"}) game->Tap(widget);
+  for (const char* widget : {"btn_stages", "StagesPanel/tab_Normal", "btn_move"}) game->Tap(widget);
+  EXPECT_NE(Driver::Find("ResultPanel"), nullptr);
+  game->Wait(8.2);
   EXPECT_EQ(Driver::Find("ResultPanel"), nullptr);
 }
 

@@ -118,7 +118,10 @@ TEST_F(RenderTest, DrawsBySortingOrderAndThenByAgeWhateverThePage) {
 TEST_F(RenderTest, ACrowdOfMixedPagesAndEffectsTakesFewDrawCalls) {
   for (int i = 0; i < 30; ++i) {
     const float x = static_cast<float>(i) * 0.1f - 1.5f;
-    Put(rock_, {x, 0}).material.hue_shift = i % 3 ? 0 : 90;
+    // As small as the fighters of a crowd: a larger plain picture costs more in the effects program than a call.
+    SpriteRenderer& rock = Put(rock_, {x, 0});
+    rock.node()->SetLocalScale(0.3f);
+    rock.material.hue_shift = i % 3 ? 0 : 90;
     Put(square_, {x, 0.5f});
   }
   Put(*Resources::LoadSprite("BG/clouds/0"), {9, 0});
@@ -300,3 +303,49 @@ TEST_F(RenderTest, ARoundedBoxLosesItsCornersAndItsBorderIsHollow) {
 }
 
 }  // namespace
+
+/// A layer over the whole screen, on a canvas, in front of the world.
+Image& CoverScreen(Node& canvas, Color color) {
+  auto& layer = canvas.AddChild("layer").Add<Image>();
+  RectTransform& box = RectTransform::Of(*layer.node());
+  box.SetAnchors({0, 0}, {1, 1});
+  box.SetSizeDelta({});
+  layer.SetColor(color);
+  return layer;
+}
+
+TEST_F(RenderTest, AnOpaqueLayerOverTheWholeScreenLeavesWhatItHidesUndrawn) {
+  Put(rock_, {});
+  Image& layer = CoverScreen(*Spawn<Canvas>().node(), kBlue);
+  const struct {
+    float alpha;
+    int draw_calls;
+  } cases[] = {{1, 1}, {0.5f, 2}};
+  const Color rock = [&] {
+    layer.node()->SetActive(false);
+    return At(Screen::Capture(), rock_.bounds().center());
+  }();
+  layer.node()->SetActive(true);
+  for (const auto& [alpha, draw_calls] : cases) {
+    layer.SetColor(kBlue.WithAlpha(alpha));
+    const Color wanted = rock * (1 - alpha) + kBlue * alpha;
+    EXPECT_THAT(At(Screen::Capture(), rock_.bounds().center()), LooksLike(wanted.WithAlpha(1))) << alpha;
+    EXPECT_EQ(Screen::draw_calls(), draw_calls) << alpha;
+  }
+}
+
+TEST_F(RenderTest, ACoveredScreenIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  SpriteRenderer& rock = Put(rock_, {});
+  Node& canvas = *Spawn<Canvas>().node();
+  CoverScreen(canvas, kBlue);
+  auto& clock = canvas.AddChild("clock").Add<Text>();
+  clock.SetText("12:00:00");
+  EXPECT_TRUE(Display::Draw());
+  EXPECT_FALSE(Display::Draw());
+  rock.node()->SetPosition({0.3f, 0});
+  EXPECT_FALSE(Display::Draw());
+  clock.SetText("12:00:01");
+  EXPECT_TRUE(Display::Draw());
+  EXPECT_FALSE(Display::Draw());
+  EXPECT_THAT(At(Screen::Capture(), {0.5f, 0.5f}), LooksLike(kBlue));
+}

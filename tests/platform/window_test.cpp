@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/input.h"
+#include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/window/frame_pacer.h"
 #include "tests/support/engine_test.h"
@@ -58,6 +59,9 @@ class WindowTest : public EngineTest {
   ~WindowTest() override { Open(1280, 720); }
 
   static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+  static void PushKey(SDL_Keycode key, Uint16 modifiers) {
+    Push({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = key, .mod = modifiers}}});
+  }
   static void PushChange(SDL_WindowEventID change) {
     Push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}});
   }
@@ -95,6 +99,27 @@ TEST_F(WindowTest, ANewFingerDoesNotTakeThePlaceOfOneThatIsStillDown) {
   for (const auto& [type, finger] : events) Push({.tfinger = {.type = type, .fingerId = finger}});
   RunUntilClosed();
   EXPECT_EQ(Input::touches().size(), 2u);
+}
+
+TEST_F(WindowTest, F11AndAltEnterSwitchBetweenTheWholeScreenAndTheWindowAndTheChoiceIsKept) {
+  Open(1280, 720);
+  SDL_DisplayMode desktop{};
+  SDL_GetDesktopDisplayMode(0, &desktop);
+  ASSERT_NE(desktop.w * 9, desktop.h * 16) << "only a screen of another shape shows bars";
+  PushKey(SDLK_F11, KMOD_NONE);
+  RunUntilClosed();
+  EXPECT_TRUE(SDL_GetWindowFlags(GameWindow::handle()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_EQ(Prefs::GetInt("fullscreen"), 1);
+  const int width = std::min(desktop.w, desktop.h * 16 / 9);
+  EXPECT_EQ(Screen::width(), width);
+  EXPECT_EQ(Screen::height(), width * 9 / 16);
+
+  // The unseen window does not come back to its old size, as a real one does.
+  Engine::Reset();
+  PushKey(SDLK_RETURN, KMOD_LALT);
+  RunUntilClosed();
+  EXPECT_FALSE(SDL_GetWindowFlags(GameWindow::handle()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_EQ(Prefs::GetInt("fullscreen"), 0);
 }
 
 using InputTest = EngineTest;

@@ -2,7 +2,10 @@
 
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/online.h"
+#include "server/service/service.h"
+#include "server/store/copies.h"
 #include "tests/server/store_test.h"
 
 namespace {
@@ -23,7 +26,10 @@ class BuiltInTest : public ScratchTest {
   }
 
   void Launch(std::optional<uint64_t> seed = 1) {
-    Online::Start({.data_dir = folder}, server::MakeBuiltInBackend({database, folder, seed}));
+    auto on_mended = [this](const std::string& notice) { notices.push_back(notice); };
+    Online::Start(
+        {.data_dir = folder},
+        server::MakeBuiltInBackend({.database = database, .asset_dir = folder, .seed = seed, .on_mended = on_mended}));
     Online::SignInWithDevice(Online::DeviceSecret().value.value(), Keep());
     ASSERT_TRUE(Online::Drain(60));
   }
@@ -47,6 +53,7 @@ class BuiltInTest : public ScratchTest {
 
   DateTime now{2027, 3, 1, 12, 0, 0, DateTime::Kind::Utc};
   std::vector<std::string> heard;
+  std::vector<std::string> notices;
 };
 
 TEST_F(BuiltInTest, SavesSentJustBeforeQuittingAreThereInOrderAtTheNextLaunch) {
@@ -160,13 +167,163 @@ TEST_F(BuiltInTest, ReportsWaitForTheSignInAndNoTranslationIsInvented) {
   EXPECT_THAT(heard, ElementsAre("No translation service is set up."));
 }
 
-TEST_F(BuiltInTest, ADamagedStoreOrSecretIsReportedAndLeftAlone) {
-  std::ofstream(database) << std::string(5000, 'x');
+/// Damage as it comes: a disk that garbles a block, a file cut short or wiped, a crash that left it empty, a folder in
+/// its place, and no file at all.
+const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> kStoreDamage = {
+    {"garbage in the middle",
+     [](const std::string& path) {
+       std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+       file.seekp(std::filesystem::file_size(path) / 2) << std::string(4096, '\x5a');
+     }},
+    {"truncated",
+     [](const std::string& path) { std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2); }},
+    {"zeroed",
+     [](const std::string& path) {
+       std::string zeros(std::filesystem::file_size(path), '\0');
+       std::ofstream(path) << zeros;
+     }},
+    {"empty", [](const std::string& path) { std::ofstream{path}; }},
+    {"a folder",
+     [](const std::string& path) {
+       std::filesystem::remove(path);
+       std::filesystem::create_directory(path);
+     }},
+    {"gone, as a crash while mending leaves it", [](const std::string& path) { std::filesystem::remove(path); }},
+    {"gone, and the journal of its last writes left",
+     [](const std::string& path) {
+       // A store played in for a while keeps its pages in another order than its newest copy.
+       {
+         server::Database store(path);
+         store.Run("INSERT INTO nodes VALUES ('long', :value)", {std::string(20000, 'n')});
+         store.Run(
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+             " INSERT INTO accounts SELECT 'filler-' || i FROM n");
+         server::copies::Take(store, path);
+       }
+       {
+         server::Database store(path);
+         store.Run("INSERT INTO accounts VALUES ('last')");
+         std::filesystem::copy_file(path + "-wal", path + ".left");
+       }
+       std::filesystem::remove(path);
+       std::filesystem::rename(path + ".left", path + "-wal");
+     }},
+    {"the record garbled inside a page that SQLite finds whole",
+     [](const std::string& path) {
+       std::string content = *Files::Read(path);
+       for (size_t at = 0; (at = content.find("\"stageHigh\":5", at)) != std::string::npos;) content[at += 12] = 'Z';
+       std::ofstream(path) << content;
+     }},
+};
+
+TEST_F(BuiltInTest, ADamagedStoreIsSetAsideOnceAndTheNewestCopyBringsTheProgressBack) {
+  for (const auto& [name, damage] : kStoreDamage) {
+    SCOPED_TRACE(name);
+    database = folder + "/" + name + ".db";
+    Launch();
+    std::string uid = Online::UserId();
+    Call("user-save", {{"data", Record("Ann", 5)}});
+    Frames(1);
+    Online::Stop();
+    damage(database);
+    bool is_there = std::filesystem::exists(database);
+
+    Launch();
+    Launch();
+    EXPECT_EQ(Online::UserId(), uid);
+    WebRequest load = Call("user-load", {});
+    Frames(1);
+    EXPECT_EQ(Json::Parse(load.body())["user"]["stageHigh"], 5);
+    EXPECT_THAT(std::exchange(notices, {}), ElementsAre(testing::HasSubstr("brought back from its newest good copy")));
+    EXPECT_EQ(std::filesystem::exists(database + ".damaged"), is_there);
+  }
+}
+
+TEST_F(BuiltInTest, AStoreKeptElsewhereThroughALinkIsNoDamage) {
   Launch();
-  EXPECT_THAT(heard, ElementsAre("The game's data cannot be read or written just now."));
-  EXPECT_EQ(std::filesystem::file_size(database), 5000u);
-  std::ofstream(folder + "/device.secret") << "short";
-  EXPECT_FALSE(Online::DeviceSecret().ok());
+  Call("user-save", {{"data", Record("Ann", 5)}});
+  Frames(1);
+  Online::Stop();
+  std::filesystem::rename(database, folder + "/elsewhere.db");
+  std::filesystem::create_symlink(folder + "/elsewhere.db", database);
+
+  Launch();
+  WebRequest load = Call("user-load", {});
+  Frames(1);
+  EXPECT_EQ(Json::Parse(load.body())["user"]["stageHigh"], 5);
+  EXPECT_THAT(notices, testing::IsEmpty());
+  EXPECT_TRUE(std::filesystem::is_symlink(database));
+}
+
+TEST_F(BuiltInTest, ASaveThatMeetsDamageIsKeptInTheMendedStore) {
+  Launch();
+  Call("user-save", {{"data", Record("Ann", 3)}});
+  Launch();
+  Call("user-save", {{"data", Record("Ann", 7)}});
+  Frames(1);
+  // Another writer makes the backend read the file again, and no longer from memory.
+  Operator({"push", "chat/global", Line("GM", "hello")});
+  kStoreDamage[2].second(database);
+
+  WebRequest save = Call("user-save", {{"data", Record("Ann", 9)}});
+  Frames(1);
+  EXPECT_TRUE(save.IsSuccess()) << save.Problem();
+  EXPECT_THAT(notices, ElementsAre(testing::HasSubstr("newest good copy")));
+  Launch();
+  WebRequest load = Call("user-load", {});
+  Frames(1);
+  EXPECT_EQ(Json::Parse(load.body())["user"]["stageHigh"], 9);
+  EXPECT_EQ(notices.size(), 1u);
+}
+
+TEST_F(BuiltInTest, WithoutAGoodCopyADamagedStoreBeginsAnewAndAHostedOneIsLeftAlone) {
+  Launch();
+  Online::Stop();
+  for (int number = 1; number <= 3; ++number) std::ofstream(database + ".copy" + std::to_string(number)) << "x";
+  kStoreDamage[2].second(database);
+  Launch();
+  EXPECT_THAT(notices, ElementsAre(testing::HasSubstr("a new game begins")));
+
+  // A server's store holds many players, and none may be taken back to an older copy by itself.
+  Online::Stop();
+  kStoreDamage[2].second(database);
+  server::Service hosted({.database = database, .asset_dir = folder});
+  std::vector<server::Reply> replies = hosted.Process(std::vector<server::Job>{{1, {.name = "auth-anonymous"}}});
+  EXPECT_EQ(replies.at(0).response.status, 503);
+  EXPECT_FALSE(std::filesystem::exists(database + ".damaged2"));
+}
+
+TEST_F(BuiltInTest, ADamagedSecretIsSetAsideAndThePlayerSignedInAgainFromItsCopy) {
+  Launch();
+  std::string uid = Online::UserId();
+  std::string secret = Online::DeviceSecret().value.value();
+  const std::string path = folder + "/device.secret";
+  const std::pair<const char*, std::string> kDamage[] = {
+      {"not hex", std::string(64, 'g')},
+      {"garbage", std::string(4096, '\xe9')},
+      {"short", "0123abcd"},
+      {"other hex digits", std::string(secret).replace(0, 1, secret[0] == '0' ? "1" : "0")}};
+  int set_aside = 0;
+  for (const auto& [name, damaged] : kDamage) {
+    SCOPED_TRACE(name);
+    std::ofstream(path) << damaged;
+    Online::SecretResult mended = Online::DeviceSecret();
+    EXPECT_EQ(mended.value, secret);
+    EXPECT_THAT(mended.notice, testing::HasSubstr("signed in again from its copy"));
+    EXPECT_EQ(Online::DeviceSecret().notice, "");
+    EXPECT_EQ(Files::Read(path + (++set_aside == 1 ? ".damaged" : ".damaged" + std::to_string(set_aside))), damaged);
+    heard.clear();
+    Online::SignInWithDevice(*mended.value, Keep());
+    Frames(1);
+    EXPECT_THAT(heard, ElementsAre(uid));
+  }
+
+  // With no good copy, no new player is made over the old one: the file stays for the player to decide.
+  std::ofstream(path + ".copy") << "0123";
+  std::ofstream(path) << std::string(64, 'g');
+  Online::SecretResult lost = Online::DeviceSecret();
+  EXPECT_THAT(lost.error, testing::HasSubstr("cannot tell who you are"));
+  EXPECT_EQ(Files::Read(path), std::string(64, 'g'));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/online/client.h"
+#include "server/service/listeners.h"
 #include "tests/server/store_test.h"
 #include "tools/load/server_process.h"
 
@@ -155,6 +156,23 @@ TEST_P(HostedTest, AServerOutlivesTheLossOfItsDatabaseConnection) {
   EXPECT_EQ(Say(ann, "Good").error, "");
 }
 
+TEST_P(HostedTest, AnOperatorsLimitsHoldAndPasswordsAreHashedAsideForTheWholeServer) {
+  EXPECT_FALSE(ServerProcess({"--db", database, "--limit", "new-accounts=many", "--listen", "127.0.0.1:0"}).End(0));
+  std::string url = Serve("127.0.0.1:0", {"--limit", "new-accounts-per-address=2,60"});
+  Fields account = {{"email", "ann@example.org"}, {"password", "135790"}};
+  auto sign_in = [&](const char* function, const Fields& fields) {
+    Game& game = games.emplace_back(Online::Options{.server_url = url});
+    Result result = Await([&](auto done) { game.client.session.SignIn(function, fields, done); });
+    return result.ok() ? game.uid() : result.error;
+  };
+  std::string ann = sign_in("auth-create", account);
+  EXPECT_THAT(ann, StartsWith("Hero-"));
+  EXPECT_EQ(sign_in("auth-email", account), ann);
+  EXPECT_THAT(sign_in("auth-anonymous", {}), StartsWith("Hero-"));
+  EXPECT_EQ(sign_in("auth-anonymous", {}), "Too many new accounts are being made. Please try again later.");
+  EXPECT_EQ(sign_in("auth-email", account), ann);
+}
+
 /// What does not depend on the store.
 class FrontTest : public HostedTest {};
 INSTANTIATE_TEST_SUITE_P(On, FrontTest, testing::Values("Sqlite"), [](const auto& test) { return test.param; });
@@ -205,6 +223,35 @@ TEST_P(FrontTest, BadSlowAndStalledPeersAreTurnedAwayWhileOthersAreServed) {
   }
   EXPECT_EQ(ReadToEnd(slow), "");
   EXPECT_LT(ReadToEnd(stalled).size(), kLines * kLineBytes);
+}
+
+TEST_P(FrontTest, AGameWhoseStreamIsCutOffComesBackToAFreshSnapshot) {
+  std::string url = Serve();
+  Game& ann = Join("Ann", {.server_url = url});
+  std::string form = EncodeForm({{"watches", R"([{"id":1,"path":"chat/global","limit":1}])"}});
+  std::string listen = "POST /listen/ HTTP/1.1\r\nAuthorization: " + ann.client.session.token() +
+                       "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
+  // Each of them opened after the game's own, which the last one ends.
+  std::vector<int> others;
+  for (size_t i = 0; i < server::Listeners::kMaxStreamsPerPlayer; ++i) {
+    others.push_back(Dial(url, listen));
+    char first[16];
+    ASSERT_GT(recv(others.back(), first, sizeof first, 0), 0);
+  }
+  EXPECT_TRUE(Command({"set", "mutes/" + ann.uid(), "99999999999999"}));
+  RunUntil([&] { return ann.mute == "99999999999999"; });
+  Operator({"push", "chat/global", Line("Admin", "back")});
+  RunUntil([&] { return !ann.chat.empty(); });
+  EXPECT_EQ(ann.chat.back(), "back");
+  // The game's return has ended the oldest of the others.
+  timeval patience{1, 0};
+  setsockopt(others[0], SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  char data[4096];
+  ssize_t size = 1;
+  while (size != 0 && std::chrono::steady_clock::now() < deadline) size = recv(others[0], data, sizeof data, 0);
+  EXPECT_EQ(size, 0);
+  for (int other : others) close(other);
 }
 
 TEST_P(FrontTest, ARequestToASilentServerTimesOut) {

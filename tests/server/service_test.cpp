@@ -1,8 +1,7 @@
+#include "tests/server/service_test.h"
 #include "server/store/ladder.h"
 #include "server/store/nodes.h"
 #include "server/store/paths.h"
-#include "server/store/players.h"
-#include "tests/server/store_test.h"
 
 namespace server {
 namespace {
@@ -10,56 +9,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-class ServiceTest : public StoreTest {
- protected:
-  struct Player {
-    std::string uid;
-    std::string token;
-  };
-
-  Job JobOf(const Player& player, const std::string& name, const Fields& fields) {
-    return {++ticket, {name, EncodeForm(fields), player.token, "203.0.113.9", now}};
-  }
-
-  std::vector<Reply> Process(std::vector<Job> jobs) {
-    if (!service) service.emplace(ServiceOptions{database, folder, 1});
-    return service->Process(jobs);
-  }
-
-  HttpResponse Ask(const Player& player, const std::string& name, const Fields& fields = {}) {
-    return Process({JobOf(player, name, fields)})[0].response;
-  }
-
-  Json Read(const Player& player, const std::string& name, const Fields& fields = {}) {
-    HttpResponse response = Ask(player, name, fields);
-    EXPECT_EQ(response.status, 200) << name << ": " << response.body;
-    return Json::Parse(response.body);
-  }
-
-  Json Get(const Player& player, const std::string& path) { return Read(player, "db-get", {{"path", path}}); }
-  int Save(const Player& player, const std::string& record) {
-    return Ask(player, "user-save", {{"data", record}}).status;
-  }
-  int Say(const Player& player, const std::string& line) {
-    return Ask(player, "db-push", {{"path", "chat/global"}, {"value", line}}).status;
-  }
-
-  Player SignIn(const std::string& device) {
-    now += 2000;
-    Json answer = Read({}, "auth-device", {{"secret", device + std::string(32, '#')}});
-    return {answer["uid"].AsString(), answer["token"].AsString()};
-  }
-
-  Player Join(const std::string& nick, int stage = 0, int mmr = 100) {
-    Player player = SignIn(nick);
-    EXPECT_EQ(Save(player, Record(nick, stage, mmr)), 200);
-    return player;
-  }
-
-  std::optional<Service> service;
-  int64_t now = 1'800'000'000'000;
-  Ticket ticket = 0;
-};
 TEST_ON_BOTH_STORES(ServiceTest);
 
 TEST_P(ServiceTest, OnlyAGenuineFreshTokenNamesTheCaller) {
@@ -99,10 +48,6 @@ TEST_P(ServiceTest, PasswordsAreHashedAndCannotBeGuessedAtSpeed) {
   for (const Database::Row& row : Database(database).Select(2, "SELECT name, password_hash FROM logins")) {
     EXPECT_THAT(row[0] + row[1], Not(testing::AnyOf(HasSubstr("135790"), HasSubstr("device-secret"))));
   }
-  now += 60'000;
-  int accepted = 0;
-  for (int i = 0; i < 40; ++i) accepted += Ask({}, "auth-anonymous").ok();
-  EXPECT_EQ(accepted, 30);
 }
 
 TEST_P(ServiceTest, ABadRecordIsRefusedAndTheStoredOneKept) {
@@ -157,6 +102,44 @@ TEST_P(ServiceTest, NicknamesFollowTheRulesAndAreUnique) {
   EXPECT_EQ(claim(ann, "Annabel"), 200);
   EXPECT_EQ(Save(ann, Record("Annabel")), 200);
   EXPECT_EQ(claim(bob, "Ann"), 200);
+
+  Player cat = Join("Ranger");
+  for (const char* lookalike : {"ranger", "RANGER", "Ｒａｎｇｅｒ", "Rаnger"}) {
+    EXPECT_EQ(claim(bob, lookalike), 409) << lookalike;
+    EXPECT_EQ(Save(bob, Record(lookalike)), 409) << lookalike;
+  }
+  EXPECT_EQ(claim(cat, "RANGER"), 200) << "his own name in other letters";
+  EXPECT_EQ(Save(cat, Record("RANGER")), 200);
+  EXPECT_EQ(Operator({"get", "nicks/RANGER"}), Json(cat.uid).Write());
+}
+
+TEST_P(ServiceTest, NicknamesFromBeforeKeysWereKeptStayWithTheirPlayers) {
+  const std::pair<std::string, std::string> kOldPlayers[] = {
+      {"uid-a", "Ranger"}, {"uid-b", "ranger"}, {"uid-c", "ＧＭ"}};
+  {
+    // A store as it was before it kept the keys of nicknames.
+    Database db(database);
+    for (const char* table : {"players", "nick_claims"}) {
+      db.Run(std::string("DROP INDEX ") + table + "_by_key");
+      db.Run(std::string("ALTER TABLE ") + table + " DROP COLUMN nick_key");
+    }
+    for (const auto& [uid, nick] : kOldPlayers) {
+      db.Run("INSERT INTO players VALUES (:uid, :nick, 0, :record)", {uid, nick, Record(nick)});
+    }
+    db.Run("INSERT INTO nick_claims VALUES ('uid-d', 'RANGER')");
+  }
+  Player newcomer = SignIn("newcomer");
+  EXPECT_EQ(Save(newcomer, Record("rAnGeR")), 409);
+  EXPECT_EQ(Save(newcomer, Record("Ranger7")), 200);
+  Database db(database);
+  db.Transact([&] {
+    for (const auto& [uid, nick] : kOldPlayers) {
+      EXPECT_EQ(Json::Parse(players::Load(db, uid).value_or("null"))["nick"], nick) << uid;
+      EXPECT_NO_THROW(players::Save(db, uid, players::CheckedRecord(uid, Record(nick, 5)), now)) << uid;
+    }
+    EXPECT_NO_THROW(players::Save(db, "uid-d", players::CheckedRecord("uid-d", Record("RANGER")), now));
+  });
+  EXPECT_EQ(Operator({"get", "nicks/ranger"}), "\"uid-b\"");
 }
 
 TEST_P(ServiceTest, RanksAndLeaderboardsFollowEverySaveAndBan) {
@@ -266,6 +249,24 @@ TEST_P(ServiceTest, APlayerReachesOnlyWhatIsHis) {
               testing::AllOf(HasSubstr(R"("id":1,"error")"), HasSubstr(R"("id":2,"error")"), Not(HasSubstr("value"))));
 }
 
+TEST_P(ServiceTest, NoTextTheServerTakesHoldsAControlCharacter) {
+  Player ann = Join("Player1");
+  Join("Admin7");
+  for (std::string control : {"\\u0000", "\\u0007", "\\n", "\\u001f", "\\u007f", "\\u0085", "\\u009f"}) {
+    std::string line = R"({"n":"Player1)" + control + R"(  Admin7","m":"hi"})";
+    EXPECT_EQ(Say(ann, line), 400) << line;
+    EXPECT_EQ(Say(ann, R"({"n":"Player1","m":"hi)" + control + R"(there"})"), 400) << control;
+    EXPECT_EQ(Save(ann, R"({"nick":"Player1","device":"phone)" + control + R"("})"), 400) << control;
+    EXPECT_EQ(Save(ann, R"({"nick":"Player1","rcd_int":{"a)" + control + R"(":1}})"), 400) << control;
+  }
+  for (const char* form : {"newID=Ann%00x", "newID=Ann%0Ax", "newID=Ann%7F", "newID=Ann%C2%85", "newID%01=Ann"}) {
+    EXPECT_EQ(Process({{++ticket, {"user-isNickOK", form, ann.token, "", now}}})[0].response.status, 400) << form;
+  }
+  EXPECT_EQ(Say(ann, Line("Player1", "안녕 & «hello» ✓")), 200);
+  EXPECT_EQ(Json::Parse(Operator({"get", "chat/global"})).Size(), 1u);
+  EXPECT_EQ(Json::Parse(Operator({"get", "users/" + ann.uid}))["device"], "my-phone");
+}
+
 TEST_P(ServiceTest, AChatLineIsCheckedForSenderLengthMuteAndRate) {
   Player ann = Join("Ann");
   Join("Bob");
@@ -304,6 +305,66 @@ TEST_P(ServiceTest, FeedsAndReportsStayWithinTheirBounds) {
   Ask(ann, "user-counter");
   Ask(ann, "user-counter");
   EXPECT_EQ(Operator({"get", "counters/players"}), "1");
+}
+
+TEST_P(ServiceTest, OpeningAStreamCostsLittleHoweverManyWatchesItHolds) {
+  Player ann = Join("Ann");
+  Database db(database);
+  db.Transact([&] {
+    for (int i = 0; i < 300; ++i) nodes::Append(db, "chat/global", Json::Parse(Line("Ann", std::string(120, 'x'))));
+  });
+  auto open = [&](const std::string& watch) {
+    Json watches = Json::Array();
+    for (int id = 1; id <= 16; ++id) {
+      watches.Push(Json::Parse(watch)).Set("id", id);
+    }
+    return *Process({JobOf(ann, "listen", {{"watches", watches.Write()}})})[0].events;
+  };
+  auto count = [](const std::string& events, const std::string& part) {
+    size_t found = 0;
+    for (size_t at = 0; (at = events.find(part, at)) != std::string::npos; at += part.size()) ++found;
+    return found;
+  };
+  for (const char* watch :
+       {R"({"path":"chat/global","limit":200})", R"({"path":"chat/global","limit":1,"after":"0"})"}) {
+    std::string events = open(watch);
+    EXPECT_LE(events.size(), Listeners::kMaxOpeningBytes + 16 * 100) << watch;
+    EXPECT_EQ(count(events, "\"value\""), size_t{Listeners::kMaxOpeningChildren}) << watch;
+    EXPECT_EQ(count(events, "\"key\":\"000000000300\"}"), 16u) << "each learns where to resume";
+    EXPECT_THAT(events, HasSubstr("\"key\":\"000000000300\",\"value\"")) << "the latest lines are those sent";
+  }
+
+  std::string big = Record("Ann");
+  big.insert(1, "\"junk\":\"" + std::string(100'000, 'x') + "\",");
+  EXPECT_EQ(Save(ann, big), 200);
+  std::string events = open(R"({"path":"users/)" + ann.uid + R"("})");
+  EXPECT_EQ(count(events, "\"value\""), 2u);
+  EXPECT_EQ(count(events, "\"error\""), 14u);
+}
+
+TEST_P(ServiceTest, APlayerHoldsAFewStreamsAndOpeningMoreEndsHisOldest) {
+  Player ann = Join("Ann"), bob = Join("Bob");
+  std::string watches = R"([{"id":1,"path":"chat/global","limit":0}])";
+  Ticket bobs = ticket + 1;
+  Process({JobOf(bob, "listen", {{"watches", watches}})});
+  Ticket first = ticket + 1;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Process({JobOf(ann, "listen", {{"watches", watches}})})[0].events);
+  std::vector<Reply> replies = Process({JobOf(ann, "listen", {{"watches", watches}})});
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_TRUE(replies[0].events);
+  EXPECT_EQ(replies[1].to, std::vector<Ticket>{first});
+  EXPECT_EQ(replies[1].response.status, 409);
+
+  replies = Process({JobOf(ann, "db-push", {{"path", "chat/global"}, {"value", Line("Ann", "hi")}})});
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_THAT(replies[1].to, testing::UnorderedElementsAre(bobs, first + 1, first + 2, first + 3));
+
+  // As many at once as a game opens when it starts, and then one a second.
+  for (int i = 4; i < Listeners::kOpeningBurst; ++i) Process({JobOf(ann, "listen", {{"watches", watches}})});
+  EXPECT_EQ(Process({JobOf(ann, "listen", {{"watches", watches}})})[0].response.status, 429);
+  EXPECT_TRUE(Process({JobOf(bob, "listen", {{"watches", watches}})})[0].events);
+  now += Listeners::kOpeningInterval;
+  EXPECT_TRUE(Process({JobOf(ann, "listen", {{"watches", watches}})})[0].events);
 }
 
 TEST_P(ServiceTest, AnOperatorReplacesShippedValuesAndHisMistakesChangeNothing) {

@@ -95,6 +95,17 @@ TEST_F(PopUps, BadgesCountAndTheBusyOverlayBlocksBeforeItExplains) {
   EXPECT_NE(Driver::TextOf("Loading/txt"), "");
   Loading::inst()->Hide();
   game->Tap("btn_settings");
+
+  // The wait is in game time, so it stands still with the game.
+  UM::HideWindows();
+  Time::SetScale(0);
+  Loading::inst()->Show("");
+  game->Wait(1.5);
+  EXPECT_FALSE(Shown("Loading/circle"));
+  Time::SetScale(1);
+  game->Wait(1.1);
+  EXPECT_TRUE(Shown("Loading/circle"));
+  Loading::inst()->Hide();
 }
 
 TEST_F(PopUps, TheOtherToastsComeAndGo) {

@@ -185,7 +185,14 @@ TEST_F(SmallWidgets, EveryPooledFloatingShowsAndHidesAgain) {
     return shown;
   };
   EXPECT_THAT(texts(), ElementsAre("Miss", "1,200", "+1", "-2", "+3", "+4", "+5"));
+  for (const size_t index : {pools.idx_arrow, pools.idx_missed, pools.idx_exp, pools.idx_gold, pools.idx_mana,
+                             pools.idx_soul, pools.idx_guildExp}) {
+    EXPECT_EQ(index, 1u);
+  }
+  EXPECT_EQ(pools.idx_hp, 0u) << "the quick ones share a text";
   pools.Attack({}, Colors::kRed);
+  EXPECT_EQ(pools.idx_attack, 1u);
+  EXPECT_EQ(pools.ps_attack.front()->start_color, Colors::kRed);
   game->Wait(1.3);
   EXPECT_THAT(texts(), testing::IsEmpty());
 }

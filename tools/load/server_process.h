@@ -13,8 +13,9 @@
 /// A run of farstride-server, for the load run and the tests. It ends with this object, or with our own process.
 class ServerProcess {
  public:
-  explicit ServerProcess(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), FARSTRIDE_SERVER);
+  /// `program` may be another build of the server, to compare with.
+  explicit ServerProcess(std::vector<std::string> arguments, std::string program = FARSTRIDE_SERVER) {
+    arguments.insert(arguments.begin(), std::move(program));
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -87,7 +87,7 @@ class Bot {
     driver_.Wait(kGlance);
   }
 
-  /// The result card covers nothing, and goes by itself.
+  /// The result card dims nothing, and goes by itself.
   static UIWindow* TopWindow() {
     const auto& open = UM::inst()->showings;
     const auto top =
@@ -106,6 +106,10 @@ class Bot {
       driver_.TryTap(*(*std::max_element(boons->choiceItems.begin(), boons->choiceItems.end(), worth))->node());
       return true;
     }
+    // A result that ends while a window is open comes over it, where it may hide what he wants to press.
+    const auto& open = UM::inst()->showings;
+    const bool covers = open.size() > 1 && dynamic_cast<ResultPanel*>(static_cast<UIWindow*>(open.back()));
+    if (covers && driver_.TryTap("ResultPanel/btn_close")) return true;
     if (!TopWindow() || TopWindow() == window_) return false;
     driver_.Back();
     return true;

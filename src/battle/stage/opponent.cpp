@@ -44,8 +44,6 @@ std::optional<UserData> Read(std::string_view text) {
     HeroData& hero = record.hero;
     FitToTables(hero, GameData::meta());
     DropUnknown(hero, GameData::meta());
-    hero.spellBoons.resize(std::min(hero.spellBoons.size(), kMostBoons));
-    hero.thrownBoons.resize(std::min(hero.thrownBoons.size(), kMostBoons));
     return record;
   } catch (const JsonError& error) {
     Debug::Log(Format("The opponent's record is unreadable: {0}", error.what()));
@@ -66,6 +64,9 @@ void TrimBoons(HeroData& hero) {
       default: RemoveAny(hero.thrownBoons);
     }
   }
+  // Lucky draws may leave him more than his weapons can take.
+  hero.spellBoons.resize(std::min(hero.spellBoons.size(), kMostBoons));
+  hero.thrownBoons.resize(std::min(hero.thrownBoons.size(), kMostBoons));
 }
 
 }  // namespace Opponent

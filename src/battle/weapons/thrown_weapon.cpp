@@ -58,6 +58,8 @@ void ThrownWeapon::AffectToUnit(Unit* unit) {
 }
 
 void ThrownWeapon::Reflect() {
+  // The last hit bursts where the weapon is; it then bounces back, and bursts again where it lands.
+  Stage::inst()->EmitHit(SpellElement::None, node()->position(), 10);
   method_curved->SetEnabled(false);
   rotate->_rotate *= -0.5f;
   const float distance = RandomEx::Random(0.7f, 1.1f), height = RandomEx::Random(0.15f, 0.4f);

@@ -43,12 +43,6 @@ class Weather : public Component {
  public:
   Ref<WorldClouds> clouds;
 
-  void Start() override {
-    // Seen from the side, clouds that rose or sank would leave their band in plain view.
-    clouds->wind_dir = {-1, 0};
-    for (int i = 0; i < clouds->count; ++i) clouds->ResetCloud(i);
-  }
-
   void Update() override {
     const BackManager& back = *BackManager::inst();
     if (std::exchange(backdrop_, back.bg->sprite()) == back.bg->sprite()) return;

@@ -37,10 +37,8 @@ void BuildRatingPrompt(Node& node) {
 }  // namespace
 
 void BuildResultWindow(Ui windows) {
-  // It comes after every stage, so it is a card in the sky that dims nothing. Its holder keeps it behind the windows.
-  const Ui holder = windows.Group("result");
-  holder.node().SetSiblingIndex(1);
-  const Ui card = holder.Panel("ResultPanel", "UI/panel").At(316, 104, 672, 158).Blocking();
+  // It comes after every stage, so it is a card in the sky that dims nothing; like any window, it opens on top.
+  const Ui card = windows.Panel("ResultPanel", "UI/panel").At(316, 104, 672, 158).Blocking();
   PopsIn(card);
   auto& panel = card.Add<ResultPanel>();
   panel.txt_result = card.Label("txt_result", "", 34).At(24, 10, 228, 46).Left().OneLine().Tint(Theme::kGold);

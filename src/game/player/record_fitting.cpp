@@ -9,8 +9,6 @@
 
 namespace {
 
-/// Beyond anything that play reaches, and low enough that sums and prices of levels fit an int.
-constexpr int kHighestLevel = 1'000'000;
 /// Leaves room for counting on.
 constexpr int kHighestCount = 2'000'000'000;
 

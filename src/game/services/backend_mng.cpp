@@ -63,8 +63,9 @@ void BackendMng::SignIn() {
   OnSignInServicesResult(Online::DeviceSecret());
 }
 
-void BackendMng::OnSignInServicesResult(const Online::Result& secret) {
+void BackendMng::OnSignInServicesResult(const Online::SecretResult& secret) {
   if (!secret.ok()) return StartupFailure::Report("failed_sign_in", secret.error, [this] { SignIn(); });
+  if (!secret.notice.empty()) ToastGroup::Notice(StringEx::TryL(secret.notice));
   SignWithCredential(*secret.value);
 }
 

@@ -66,7 +66,7 @@ class BackendMng : public PersistentSingleton<BackendMng> {
   void OnCheckDependencies(const Online::Result& result);
   void SignIn();
   /// The device's secret is its account.
-  void OnSignInServicesResult(const Online::Result& secret);
+  void OnSignInServicesResult(const Online::SecretResult& secret);
   void SignWithCredential(const std::string& credential);
   /// What ends every sign-in. A failure is offered for `retry`, if there is one.
   Online::Callback OnSignedIn(Action retry = {});

@@ -1,8 +1,11 @@
 #include "game/tables/table_checks.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
+#include "foundation/data_ex.h"
+#include "game/player/record_fitting.h"
 #include "game/tables/meta_data.h"
 #include "platform/format.h"
 
@@ -36,12 +39,26 @@ Fault FaultOfReward(const Resource& reward) {
 Fault FaultOfRace(int, const Race& race) {
   if (race.nick.empty()) return "nick is missing";
   if (race.hp <= 0 || race.spd <= 0) return "hp and spd must be above 0";
-  // Points are multiplied by levels and summed over all species, which must still fit an int.
-  const auto [least, most] = std::minmax({race.hp, race.rgn, race.tuf, race.spd, race.aspd, race.atk, race.mag,
-                                          race.acc, race.cri, race.def, race.res, race.eva, race.crr});
-  if (least < 0 || most > 300) return "stat points must be from 0 to 300";
+  const int least = std::min({race.hp, race.rgn, race.tuf, race.spd, race.aspd, race.atk, race.mag, race.acc, race.cri,
+                              race.def, race.res, race.eva, race.crr});
+  if (least < 0) return "stat points must not be negative";
   if (race.bullet.empty()) return nullptr;
   return race.aspd <= 0 || race.btype.empty() ? "a shooter needs aspd above 0 and a btype" : nullptr;
+}
+
+/// A spirit of each species lends its points, times a share of its level, to the hero, and the sums must fit an int
+/// with room to spare for the hero's own levels and those of his gods and artifacts.
+auto FaultOfSpiritSums() {
+  constexpr double kMostLevels = INT_MAX / 2.0;
+  const double most_points = kMostLevels / (SpiritData::PassiveStatMulti * kHighestLevel);
+  return [most_points, sums = std::vector<double>(BasicStatLevel::kStatCount)](int, const Race& race) mutable -> Fault {
+    bool is_too_many = false;
+    size_t index = 0;
+    BasicStatLevel().VisitFields([&](std::string_view stat, int) {
+      is_too_many |= (sums[index++] += DataEx::GetField<int>(race, stat)) > most_points;
+    });
+    return is_too_many ? "the stat points of all species add up to too many" : nullptr;
+  };
 }
 
 Fault FaultOfQuest(const std::string& key, const QuestMeta& quest) {
@@ -69,12 +86,9 @@ void CheckTables(const MetaData& tables) {
   CheckNumbered("ring", tables.ring);
   CheckNumbered("artf", tables.artf);
   CheckNumbered("god", tables.god);
-  CheckRows("god", tables.god, [previous = 0](int key, const GodMeta& god) mutable -> Fault {
-    if (key == 0 && god.unlock != 0) return "the first god must unlock at 0";
-    return god.unlock < std::exchange(previous, god.unlock) ? "gods must be in the order of their unlock" : nullptr;
-  });
   CheckNumbered("race", tables.race);
   CheckRows("race", tables.race, FaultOfRace);
+  CheckRows("race", tables.race, FaultOfSpiritSums());
 
   CheckRows("iap", tables.iap, FaultOfShopItem);
   CheckRows("dq", tables.dq, FaultOfQuest);

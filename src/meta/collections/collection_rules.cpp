@@ -25,7 +25,7 @@ int DrawCount(float bet) { return NumberEx::ToInt(static_cast<float>(Def::GachaC
 
 void FillSlot(ItemSlot* slot, const Sprite* icon, int count) {
   slot->NormalSlotBase();
-  if (count > 1) slot->txt_5->SetText(StringEx::TagColor(Format("x{0}", count), Colors::kGreen));
+  if (count > 1) slot->txt_5->SetText(StringEx::TagColor(Format("x{0:n0}", count), Colors::kGreen));
   slot->SetIcons(icon);
 }
 

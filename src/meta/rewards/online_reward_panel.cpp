@@ -77,7 +77,8 @@ void OnlineRewardPanel::CheckCurrent() {
 }
 
 void OnlineRewardPanel::GetReward() {
-  User::GetReward(Next().second, StringEx::L("Online Reward"));
+  // The same words in every language.
+  User::GetReward(Next().second, "Online Reward");
   User::data()->onlineCheck = Claimed() + 1;
   Show();
 }

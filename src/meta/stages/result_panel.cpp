@@ -1,14 +1,11 @@
 #include "meta/stages/result_panel.h"
 
-#include <algorithm>
-
 #include "battle/stage/stage.h"
 #include "foundation/string_ex.h"
 #include "foundation/wait_ex.h"
 #include "game/device/sfx.h"
 #include "game/player/user.h"
 #include "ui/widgets/item_slot.h"
-#include "ui/windows/um.h"
 
 namespace {
 
@@ -29,8 +26,6 @@ void ResultPanel::Awake() {
 
 void ResultPanel::Show(StageMode finished_mode, int slotCount, bool isWin, int current_level, const std::string& desc) {
   UIWindow::Show();
-  // It comes unasked, so it stays behind whatever the player has open, for the back key too.
-  std::ranges::stable_partition(UM::inst()->showings, [this](const UIWindow* window) { return window == this; });
 
   mode = finished_mode;
   level = current_level;

@@ -10,12 +10,10 @@
 #include "game/gm.h"
 #include "game/player/user.h"
 #include "game/services/backend_mng.h"
-#include "meta/stages/result_panel.h"
 #include "ui/dialogs/pop_number_input.h"
 #include "ui/popups/noti_badges.h"
 #include "ui/toasts/toast_group.h"
 #include "ui/widgets/item_slot.h"
-#include "ui/windows/um.h"
 
 using StringEx::L;
 
@@ -96,8 +94,6 @@ void StagesPanel::Btn_MoveStage(int add) {
 
 void StagesPanel::Enter(int level, Action refund) {
   Hide();
-  // The last result may still be up behind the list, and would lie over the new stage's bars and the duel banner.
-  UM::Get<ResultPanel>()->Hide();
   Stage::inst()->Enter(mode, level, std::move(refund));
 }
 

@@ -24,6 +24,19 @@ bool HasEffects(const Material& material) {
   return material.hue_shift != 0 || DissolveOf(material) > 0 || material.shader == Shader::Spirit;
 }
 
+/// An opaque quad smaller than this is blended all the same: a draw call of its own would cost more than it saves.
+constexpr float kLeastUnblendedPixels = 64 * 64;
+/// A draw call that has drawn up to this many pixels takes a slower program for a quad that needs it, rather than
+/// leave the quad a call of its own.
+constexpr float kMostPixelsToSlowDown = 64 * 64;
+/// Pictures up to this size join a draw call of the effects program rather than start one of their own.
+constexpr float kMostPixelsForEffects = 32 * 32;
+/// The smaller level of a page is read from 2 texels a pixel on; short of that, with room for the rasteriser's
+/// rounding, the larger alone is read.
+constexpr float kSharpTexelsPerPixel = 1.9f;
+/// A layer that comes this close to an edge of the view still covers the middle of every pixel there.
+constexpr float kCoverSlack = 0.25f;
+
 bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !texture.repeats; }
 
 /// Below 2 texels to a pixel the sharpest level of a page is sampled, and the tighter outline holds all that shows;
@@ -41,6 +54,8 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
   pixels_per_unit_ = Vec2{to_view.x_axis.Length() * viewport.width, to_view.y_axis.Length() * viewport.height} / 2;
   view_ = Affine{to_view.InversePoint({1, 0}) - origin, to_view.InversePoint({0, 1}) - origin, origin}.Bounds(
       {-1, -1, 2, 2});
+  to_pixels_ = Affine{{viewport.width / 2, 0}, {0, viewport.height / 2}, viewport.center()} * to_view;
+  hides_view_ = false;
   run_count_ = 0;
   current_ = nullptr;
   group_ = clip_ = std::nullopt;
@@ -56,44 +71,70 @@ void Batch::Group(Rect bounds) {
   current_ = nullptr;
 }
 
-Batch::Run& Batch::FindRun(Texture* texture, Program program) {
+Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
+  const auto has_texture = [&](const Run& run) {
+    return run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
+  };
   const auto suits = [&](const Run& run) {
-    const bool has_texture = run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
-    return has_texture && run.program == program && run.clip == clip_;
+    return has_texture(run) && Joins(run, program) && run.blended == blended && run.clip == clip_;
   };
   size_t first = 0;
   while (first < run_count_ && !suits(runs_[first])) ++first;
 
   // The earliest call that will do leaves the later ones free for what is drawn on top.
   Run* earliest = nullptr;
-  // The effects program draws plain sprites too, only slower. That beats a draw call for each fighter of a crowd.
+  // A slower program, or blending, draws the quad all the same. That beats a draw call for each fighter of a crowd,
+  // but the effects program costs so much more a pixel that only small pictures gain by it.
   Run* slower = nullptr;
+  const bool is_small =
+      group_ && group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y <= kMostPixelsForEffects;
   for (size_t i = run_count_; i-- > 0;) {
     Run& run = runs_[i];
     if (i == first) return run;
     if (suits(run)) earliest = &run;
-    if (run.clip == clip_ && run.texture == texture && run.program == Program::Effects && program == Program::Plain)
+    if (run.clip == clip_ && run.texture == texture && run.program > program && run.program != Program::RoundedRect &&
+        (run.blended || !blended) && (run.program != Program::Effects || is_small))
       slower = &run;
     const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
-    if (!group_ || std::any_of(run.covered.begin(), run.covered.end(), lies_under)) break;
+    if (!group_ || (lies_under(run.covered_bounds) && std::any_of(run.covered.begin(), run.covered.end(), lies_under)))
+      break;
   }
   if (earliest) return *earliest;
   if (slower) return *slower;
   Run& run = ++run_count_ > runs_.size() ? runs_.emplace_back() : runs_[run_count_ - 1];
   run.texture = texture;
   run.program = program;
+  run.blended = blended;
   run.clip = clip_;
   run.vertices.clear();
   run.shapes.clear();
   run.covered.clear();
+  run.covered_bounds = {};
+  run.pixels = 0;
   return run;
 }
 
-Batch::Run& Batch::RunFor(Texture* texture, Program program) {
-  if (!current_ || current_->texture != texture || current_->program != program) {
-    current_ = &FindRun(texture ? texture : Textures::White(), program);
-    if (group_) current_->covered.push_back(*group_);
+bool Batch::Joins(const Run& run, Program program) {
+  return AlikeIn(run.program, program) && (program <= run.program || run.pixels <= kMostPixelsToSlowDown);
+}
+
+Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
+  if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended) {
+    current_ = &FindRun(texture ? texture : Textures::White(), program, blended);
+    if (group_) {
+      Rect& bounds = current_->covered_bounds;
+      const Vec2 low = bounds.min(), high = bounds.max();
+      bounds = current_->covered.empty() ? *group_ : Rect{std::min(low.x, group_->x), std::min(low.y, group_->y), 0, 0};
+      if (!current_->covered.empty()) {
+        bounds.width = std::max(high.x, group_->max().x) - bounds.x;
+        bounds.height = std::max(high.y, group_->max().y) - bounds.y;
+      }
+      current_->covered.push_back(*group_);
+      current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
+    }
   }
+  // A run is drawn sharp only if all of it may be.
+  current_->program = std::max(current_->program, program);
   return *current_;
 }
 
@@ -115,8 +156,29 @@ Batch::Vertex* Batch::Append(Run& run, const Material& material) {
   return &run.vertices.back() - 3;
 }
 
+Batch::Program Batch::ProgramFor(const Material& material) {
+  if (HasEffects(material)) return Program::Effects;
+  return material.add == Colors::kBlack ? Program::Plain : Program::Tinted;
+}
+
+Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, const Affine& to_world,
+                                 Rect box) const {
+  const Program program = ProgramFor(material);
+  // Without a texture every corner reads the same texel.
+  if (program != Program::Plain) return program;
+  if (!texture || !texture->has_levels) return Program::Sharp;
+  const Vec2 across = to_pixels_.Vector(to_world.x_axis * box.width),
+             up = to_pixels_.Vector(to_world.y_axis * box.height);
+  // A slanted box would stretch its texels further than either side says.
+  const float slant = across.x * up.x + across.y * up.y;
+  if (slant * slant > 1e-6f * across.SqrLength() * up.SqrLength()) return program;
+  const Vec2 texels = Textures::SizeOf(*texture) * uv_size * (1 / kSharpTexelsPerPixel);
+  const bool sharp = texels.x * texels.x <= across.SqrLength() && texels.y * texels.y <= up.SqrLength();
+  return sharp ? Program::Sharp : program;
+}
+
 void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& material) {
-  Vertex* vertex = Append(RunFor(texture, HasEffects(material) ? Program::Effects : Program::Plain), material);
+  Vertex* vertex = Append(RunFor(texture, ProgramFor(material)), material);
   for (const Corner& corner : corners) {
     vertex->position = corner.position;
     vertex->uv = texture ? corner.uv : kWhiteSpot;
@@ -125,14 +187,29 @@ void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& m
 }
 
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
-                const Material& material) {
-  Vertex* vertices = Append(RunFor(texture, HasEffects(material) ? Program::Effects : Program::Plain), material);
+                const Material& material, bool opaque) {
+  const uint32_t shade = Shade(color, material);
+  const Program program = ProgramFor(material, texture, uv_max - uv_min, to_world, box);
+  bool blended = true;
+  if ((opaque || !texture) && shade >> 24 == 255 && program != Program::Effects) {
+    const Affine to_pixels = to_pixels_ * to_world;
+    const Rect pixels = to_pixels.Bounds(box);
+    blended = pixels.width * pixels.height < kLeastUnblendedPixels;
+    const Rect view = viewport_.Grown(-kCoverSlack);
+    const bool upright = to_pixels.x_axis.y == 0 && to_pixels.y_axis.x == 0;
+    if (upright && !clip_ && pixels.Contains(view.min()) && pixels.Contains(view.max())) {
+      // Nothing gathered so far can be seen.
+      run_count_ = 0;
+      current_ = nullptr;
+      hides_view_ = true;
+    }
+  }
+  Vertex* vertices = Append(RunFor(texture, program, blended), material);
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height;
   if (!texture) uv_min = uv_max = kWhiteSpot;
   const Vec2 positions[] = {corner, corner + up, corner + up + across, corner + across};
   const Vec2 uvs[] = {uv_min, {uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}};
-  const uint32_t shade = Shade(color, material);
   for (int i = 0; i < 4; ++i) {
     vertices[i].position = positions[i];
     vertices[i].uv = uvs[i];
@@ -145,7 +222,7 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   if (color.a <= 0 || !bounds.Overlaps(visible())) return;
   if (group_) Group(bounds);
   const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
-  if (shift == Vec2{} && sprite.outline_corners > 0) {
+  if (!sprite.opaque && shift == Vec2{} && sprite.outline_corners > 0) {
     const float squared = SquaredTexelsPerPixel(sprite, to_world, box);
     const auto outline = [&](const auto& corners, int count) {
       Outline(sprite, {corners.data(), static_cast<size_t>(count)}, to_world, box, color, material);
@@ -154,7 +231,7 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
       return outline(sprite.sharp_outline, sprite.sharp_outline_corners);
     if (squared < kMostTexelsPerPixel * kMostTexelsPerPixel) return outline(sprite.outline, sprite.outline_corners);
   }
-  Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material);
+  Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material, sprite.opaque);
 }
 
 float Batch::SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const {
@@ -166,7 +243,7 @@ float Batch::SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world,
 
 void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
                     const Material& material) {
-  Run& run = RunFor(sprite.texture, HasEffects(material) ? Program::Effects : Program::Plain);
+  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, sprite.uv_max - sprite.uv_min, to_world, box));
   const uint32_t shade = Shade(color, material);
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
@@ -180,6 +257,17 @@ void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const A
       vertex++->color = shade;
     }
   }
+}
+
+bool Batch::SameAs(const Batch& other) const {
+  if (run_count_ != other.run_count_ || viewport_ != other.viewport_ || to_view_ != other.to_view_) return false;
+  for (size_t i = 0; i < run_count_; ++i) {
+    const Run &run = runs_[i], &was = other.runs_[i];
+    if (run.texture != was.texture || run.program != was.program || run.blended != was.blended ||
+        run.clip != was.clip || run.vertices != was.vertices || run.shapes != was.shapes)
+      return false;
+  }
+  return true;
 }
 
 void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha) {
@@ -202,6 +290,13 @@ void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_worl
                             {source.uv2.x, is_border ? source.uv2.y : -1, is_shadow ? source.position.z : 0, 0}});
     }
   }
+}
+
+double Batch::PixelsShaded() const {
+  double area = 0;
+  for (size_t i = 0; i < run_count_; ++i) area += AreaCovered(runs_[i]);
+  const Affine& m = to_view_;
+  return area * std::abs(m.x_axis.x * m.y_axis.y - m.x_axis.y * m.y_axis.x) * viewport_.width * viewport_.height / 4;
 }
 
 double Batch::AreaCovered(const Run& run) const {

@@ -21,8 +21,13 @@ class Batch {
   void Begin(const Affine& to_view, Rect viewport, Color light);
   /// Draws what was gathered, and returns the number of draw calls.
   int End();
-  /// How many pixels the last `End` shaded: one for each quad that covers a pixel of the view. Only a measure.
-  double pixels_shaded() const { return pixels_shaded_; }
+  /// Something opaque that was gathered covers the whole view, and nothing gathered before it is drawn.
+  bool hides_view() const { return hides_view_; }
+  Rect viewport() const { return viewport_; }
+  /// Would draw the same picture as `other`, given textures that hold the same.
+  bool SameAs(const Batch& other) const;
+  /// How many pixels what was gathered shades: one for each quad that covers a pixel of the view. Only a measure.
+  double PixelsShaded() const;
 
   /// What can be seen, in world units.
   Rect visible() const { return clip_.value_or(view_); }
@@ -36,16 +41,21 @@ class Batch {
 
   /// Corners go round: bottom left, top left, top right, bottom right. Without a texture the quad is plain colour.
   void Quad(Texture* texture, const Corner (&corners)[4], const Material& material);
-  /// The part of a texture between two corners, stretched over `box` of the space `to_world`.
+  /// The part of a texture between two corners, stretched over `box` of the space `to_world`. `opaque` promises that
+  /// every texel of it is; a quad without a texture always is.
   void Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
-           const Material& material);
+           const Material& material, bool opaque = false);
   /// A whole sprite, unless it is out of sight.
   void Picture(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material);
   /// A custom mesh for `Shader::RoundedRect`.
   void Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha);
 
  private:
-  enum class Program { Plain, Effects, RoundedRect };
+  /// Each program also draws what the ones before it draw, only slower. `Sharp` reads the largest level of a page
+  /// alone, which is all that the others read of it where a texel is not much smaller than a pixel.
+  enum class Program { Sharp, Plain, Tinted, Effects, RoundedRect };
+  /// Quads for either of two such programs share a draw call, which takes the slower.
+  static bool AlikeIn(Program a, Program b) { return a == b || (a <= Program::Tinted && b <= Program::Tinted); }
 
   struct Vertex {
     Vec2 position, uv;
@@ -54,29 +64,46 @@ class Batch {
     uint32_t add;
     /// Hue shift, dissolve and spirit.
     uint32_t effects;
+
+    bool operator==(const Vertex&) const = default;
   };
   /// Goes with each vertex of a rounded rectangle: the point from the middle and half the size; then the corner
   /// radius, the border's width (negative for a filled shape) and the blur.
   struct Shape {
     Vec4 place, style;
+
+    bool operator==(const Shape&) const = default;
   };
   /// One draw call.
   struct Run {
     Texture* texture;
     Program program;
+    /// Opaque quads are written over what lies behind, which costs the rasteriser a third of blending them.
+    bool blended;
     std::optional<Rect> clip;
     std::vector<Vertex> vertices;
     std::vector<Shape> shapes;
     std::vector<Rect> covered;
+    /// Round all of `covered`, which spares looking through it for what lies elsewhere.
+    Rect covered_bounds;
+    /// About how many it covers, counted by the bounds of its pictures.
+    float pixels;
   };
+
+  /// A quad for `program` may go into the run: it would not make a large run slower.
+  static bool Joins(const Run& run, Program program);
 
   /// Of the sprite's page, along the axis where they are most, in this drawing of it; squared, which is quicker.
   float SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const;
   /// Draws only the part of the sprite within one of its outlines, which spares the rasteriser the clear pixels.
   void Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
                const Material& material);
-  Run& RunFor(Texture* texture, Program program);
-  Run& FindRun(Texture* texture, Program program);
+  Run& RunFor(Texture* texture, Program program, bool blended = true);
+  Run& FindRun(Texture* texture, Program program, bool blended);
+  static Program ProgramFor(const Material& material);
+  /// `ProgramFor`, or `Sharp` where it draws the same: for `box` of the space `to_world`, which shows `uv_size` of
+  /// the texture.
+  Program ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, const Affine& to_world, Rect box) const;
   Vertex* Append(Run& run, const Material& material);
   uint32_t Shade(Color color, const Material& material) const;
   void Draw(const Run& run) const;
@@ -90,8 +117,10 @@ class Batch {
   std::optional<Rect> group_, clip_;
   Affine to_view_;
   Rect view_, viewport_;
+  /// From the world to screen pixels.
+  Affine to_pixels_;
   /// Of the screen, for each world unit of the view.
   Vec2 pixels_per_unit_;
   Color light_;
-  double pixels_shaded_ = 0;
+  bool hides_view_ = false;
 };

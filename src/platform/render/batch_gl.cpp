@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -33,11 +34,18 @@ GLuint Compile(GLenum kind, const std::string& name) {
 struct LinkedProgram {
   GLuint name = 0;
   GLint to_view = -1;
+  /// What `to_view` holds, so that it is set only when it changes.
+  std::array<float, 6> matrix{};
 };
 
+/// The program in use and whether blending is on: setting either again costs the driver a check each draw call.
+GLuint program_in_use = 0;
+std::optional<bool> blending;
+
 /// Each program is built when it is first needed, so that the first picture comes soon.
-const LinkedProgram& Use(size_t index) {
-  constexpr const char* kFragmentShaders[] = {"plain.frag", "effects.frag", "rounded_rect.frag"};
+void Use(size_t index, const std::array<float, 6>& matrix) {
+  constexpr const char* kFragmentShaders[] = {"sharp.frag", "plain.frag", "tinted.frag", "effects.frag",
+                                              "rounded_rect.frag"};
   static std::array<LinkedProgram, std::size(kFragmentShaders)> programs;
   LinkedProgram& program = programs[index];
   if (!program.name) {
@@ -47,8 +55,12 @@ const LinkedProgram& Use(size_t index) {
     glLinkProgram(program.name);
     program.to_view = glGetUniformLocation(program.name, "to_view");
   }
-  glUseProgram(program.name);
-  return program;
+  if (std::exchange(program_in_use, program.name) != program.name) glUseProgram(program.name);
+  if (std::exchange(program.matrix, matrix) != matrix) glUniformMatrix3x2fv(program.to_view, 1, false, matrix.data());
+}
+
+void SetBlending(bool on) {
+  if (std::exchange(blending, on) != on) on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
 }
 
 void Describe(GLuint location, GLint size, GLenum type, size_t stride, size_t offset) {
@@ -72,7 +84,6 @@ class VertexStream {
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(order) * 2, order.data(), GL_STATIC_DRAW);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
 
@@ -99,6 +110,21 @@ class VertexStream {
   size_t used_ = 0;
 };
 
+/// Reads the largest level of a page alone, which spares the rasteriser the work of choosing one for each pixel.
+GLuint SharpSampler(bool repeats) {
+  static const auto make = [](GLint wrap) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    return sampler;
+  };
+  static const GLuint clamped = make(GL_CLAMP_TO_EDGE), repeated = make(GL_REPEAT);
+  return repeats ? repeated : clamped;
+}
+
 void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect box) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   set(round(box.x), round(box.y), round(box.max().x) - round(box.x), round(box.max().y) - round(box.y));
@@ -110,9 +136,11 @@ void Batch::Draw(const Run& run) const {
   static_assert(kQuadsPerCall * 4 * (sizeof(Vertex) + sizeof(Shape)) <= kStreamBytes);
   static VertexStream stream;
   const Affine& m = to_view_;
-  const float matrix[] = {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y};
-  glUniformMatrix3x2fv(Use(static_cast<size_t>(run.program)).to_view, 1, false, matrix);
+  Use(static_cast<size_t>(run.program), {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y});
   Textures::Bind(*run.texture);
+  const bool sharp = run.program == Program::Sharp && run.texture->has_levels;
+  if (sharp) glBindSampler(0, SharpSampler(run.texture->repeats));
+  SetBlending(run.blended);
   if (run.clip) {
     const Affine to_pixels{{viewport_.width / 2, 0}, {0, viewport_.height / 2}, viewport_.center()};
     glEnable(GL_SCISSOR_TEST);
@@ -140,17 +168,11 @@ void Batch::Draw(const Run& run) const {
     glDisableVertexAttribArray(5);
   }
   if (run.clip) glDisable(GL_SCISSOR_TEST);
+  if (sharp) glBindSampler(0, 0);
 }
 
 int Batch::End() {
   SetBox(glViewport, viewport_);
-  double area = 0;
-  for (size_t i = 0; i < run_count_; ++i) {
-    Draw(runs_[i]);
-    area += AreaCovered(runs_[i]);
-  }
-  const Affine& m = to_view_;
-  pixels_shaded_ =
-      area * std::abs(m.x_axis.x * m.y_axis.y - m.x_axis.y * m.y_axis.x) * viewport_.width * viewport_.height / 4;
+  for (size_t i = 0; i < run_count_; ++i) Draw(runs_[i]);
   return static_cast<int>(run_count_);
 }

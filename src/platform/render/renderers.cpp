@@ -30,9 +30,9 @@ void RenderSystem::OnReparented(Node& node) {
   }
 }
 
-int WorldDrawing::Draw(Batch& batch, Vec2 screen_corner) {
+void WorldDrawing::Gather(Batch& batch, Vec2 screen_corner) {
   const Camera* camera = Camera::main();
-  if (!camera) return 0;
+  if (!camera) return batch.Begin({}, {}, Colors::kWhite);
   const auto before = [](const Renderer* a, const Renderer* b) {
     return a->sorting_order != b->sorting_order ? a->sorting_order < b->sorting_order : a->birth_ < b->birth_;
   };
@@ -47,7 +47,6 @@ int WorldDrawing::Draw(Batch& batch, Vec2 screen_corner) {
     batch.Group(batch.visible());
     renderer->Draw(batch);
   }
-  return batch.End();
 }
 
 Rect SpriteRenderer::bounds() const { return node()->world().Bounds(sprite_ ? sprite_->bounds() : Rect{}); }

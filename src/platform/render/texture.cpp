@@ -13,6 +13,7 @@ namespace Textures {
 namespace {
 
 std::map<std::string, Texture> by_file;
+uint64_t painted = 0;
 
 Bitmap Read(const std::string& asset_path, bool with_pixels) {
   png_image image{.version = PNG_IMAGE_VERSION};
@@ -49,8 +50,7 @@ void Load(Texture& texture) {
   Create(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.rgba.data());
-  // Scenery is never shown small, and covers so much of the screen that a second level would slow software drawing.
-  if (texture.file.starts_with("atlas/biome") || texture.file.starts_with("atlas/title")) return;
+  if (!texture.has_levels) return;
   // The gaps between sprites are too narrow for more than one smaller level.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -63,12 +63,24 @@ Bitmap Decode(const std::string& asset_path) { return Read(asset_path, true); }
 Bitmap ReadSize(const std::string& asset_path) { return Read(asset_path, false); }
 
 Texture* ForFile(const std::string& asset_path, bool repeats) {
-  return &by_file.try_emplace(asset_path, Texture{asset_path, repeats}).first->second;
+  // Scenery is never shown small, and covers so much of the screen that a second level would slow software drawing.
+  const bool has_levels =
+      !asset_path.empty() && !asset_path.starts_with("atlas/biome") && !asset_path.starts_with("atlas/title");
+  return &by_file.try_emplace(asset_path, Texture{asset_path, repeats, 0, 0, has_levels}).first->second;
 }
 
 Texture* White() {
   static Texture* const white = ForFile("", false);
   return white;
+}
+
+Vec2 SizeOf(Texture& texture) {
+  if (texture.width == 0 && !texture.file.empty()) {
+    const Bitmap size = ReadSize(texture.file);
+    texture.width = size.width;
+    texture.height = size.height;
+  }
+  return {static_cast<float>(texture.width), static_cast<float>(texture.height)};
 }
 
 void Bind(Texture& texture) {
@@ -77,7 +89,10 @@ void Bind(Texture& texture) {
   texture.last_picture = Screen::pictures_drawn();
 }
 
+uint64_t changes() { return painted; }
+
 void Clear(Texture& texture, int size) {
+  ++painted;
   Create(texture);
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -87,6 +102,7 @@ void Clear(Texture& texture, int size) {
 }
 
 void Write(Texture& texture, int x, int y, int width, int height, const uint8_t* coverage) {
+  ++painted;
   glBindTexture(GL_TEXTURE_2D, texture.gl_name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/math.h"
+
 /// A picture on the graphics card. One with a file is read when it is first drawn, and dropped when it has not been
 /// drawn for a while; the others are single-channel pictures that the engine paints itself.
 struct Texture {
@@ -11,6 +13,10 @@ struct Texture {
   bool repeats = false;
   unsigned gl_name = 0;
   uint64_t last_picture = 0;
+  /// Drawn from a smaller level too when it is shown small.
+  bool has_levels = false;
+  /// In texels; read from the file when first asked for.
+  int width = 0, height = 0;
 };
 
 namespace Textures {
@@ -19,11 +25,16 @@ namespace Textures {
 Texture* ForFile(const std::string& asset_path, bool repeats);
 /// Plain white.
 Texture* White();
+/// In texels, of a texture with a file.
+Vec2 SizeOf(Texture& texture);
 void Bind(Texture& texture);
 
 /// Makes `texture` a clear square of coverage values, which draw as white.
 void Clear(Texture& texture, int size);
 void Write(Texture& texture, int x, int y, int width, int height, const uint8_t* coverage);
+
+/// Rises whenever a painted texture is cleared or written, so that a picture that looks the same may not be.
+uint64_t changes();
 
 /// Frees those with a file that were last drawn before a picture.
 void DropOlderThan(uint64_t picture);

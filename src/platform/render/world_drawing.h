@@ -7,8 +7,9 @@
 /// Draws the running renderers that stand under no canvas.
 class WorldDrawing {
  public:
-  /// `screen_corner` is where the game's picture lies in the window. Returns the number of draw calls.
-  static int Draw(Batch& batch, Vec2 screen_corner);
+  /// Into a batch begun afresh; `screen_corner` is where the game's picture lies in the window. Without a camera
+  /// the batch's view is empty.
+  static void Gather(Batch& batch, Vec2 screen_corner);
 
  private:
   friend class Renderer;

@@ -53,10 +53,11 @@ bool Files::WriteAtomically(const std::string& path, std::string_view content) {
   return written;
 }
 
-bool Files::SetAside(const std::string& path) {
-  std::string aside = path + ".unreadable";
-  for (int number = 2; Exists(aside); ++number) aside = Format("{0}.unreadable{1}", path, number);
-  return rename(path.c_str(), aside.c_str()) == 0;
+std::optional<std::string> Files::SetAside(const std::string& path, std::string_view why) {
+  std::string aside = Format("{0}.{1}", path, why);
+  for (int number = 2; Exists(aside); ++number) aside = Format("{0}.{1}{2}", path, why, number);
+  if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+  return aside;
 }
 
 std::string DataFolder::DefaultPath() {

@@ -19,7 +19,8 @@ struct Brush {
   }
   void Paint(Rect part_of_sprite, Rect box) const {
     if (box.width <= 0 || box.height <= 0) return;
-    batch.Box(texture(), Uv(part_of_sprite.min()), Uv(part_of_sprite.max()), to_world, box, color, material);
+    batch.Box(texture(), Uv(part_of_sprite.min()), Uv(part_of_sprite.max()), to_world, box, color, material,
+              sprite && sprite->opaque);
   }
 };
 

@@ -6,6 +6,8 @@
 
 #include "platform/engine.h"
 #include "platform/engine/systems.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/render/batch.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/world_drawing.h"
@@ -22,6 +24,8 @@ namespace {
 
 /// Pages that were not drawn for this many pictures are dropped, so that the biomes do not pile up.
 constexpr uint64_t kPicturesToKeepPages = 1800;
+/// The option that holds the player's last choice between the whole screen and a window.
+constexpr std::string_view kFullScreenKey = "fullscreen";
 
 Display::Options options;
 SDL_Window* window = nullptr;
@@ -32,7 +36,14 @@ Vec2 drawable = kCanvasSize;
 float pixels_per_point = 1;
 uint64_t pictures = 0;
 int calls = 0;
-double shaded_pixels = 0;
+/// What the last picture drew: the world, unless it was hidden, and the canvases.
+Batch world;
+const Batch* drawn_world = nullptr;
+const Batch* drawn_canvases = nullptr;
+/// The window's pixels were lost, or the picture moved in it, since it was last drawn.
+bool must_redraw = true;
+/// `Textures::changes` when the picture on screen was drawn.
+uint64_t drawn_texture_changes = 0;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
@@ -76,8 +87,11 @@ void MakeWindow(bool headless) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
+  const bool fullscreen = !headless && options.fullscreen.value_or(Prefs::GetInt(kFullScreenKey) != 0);
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                            options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            options.height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!window || !(context = SDL_GL_CreateContext(window))) Fail("OpenGL ES 3 is not available");
   SDL_SetWindowMinimumSize(window, 320, 180);
   SDL_GL_SetSwapInterval(1);
@@ -91,20 +105,38 @@ void GatherCanvases(Batch& batch) {
   UiSystem::Draw(batch);
 }
 
-void Paint() {
-  static Batch batch;
+/// Gathers the picture and draws it, unless `may_skip` and it is the one on screen once more: which happens while an
+/// opaque layer over the whole screen, the saver's, holds still. Says whether it drew.
+bool Paint(bool may_skip) {
+  // The canvases of this picture and of the one before, by turns.
+  static Batch canvases[2];
   if (!window) MakeWindow(true);
   ++pictures;
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  calls = WorldDrawing::Draw(batch, picture.min());
-  shaded_pixels = batch.pixels_shaded();
-  GatherCanvases(batch);
+  Batch &ui = canvases[pictures % 2], &before = canvases[(pictures + 1) % 2];
+  GatherCanvases(ui);
   // Letters of earlier pictures have filled the page; emptied, it has room for those of this one.
-  if (GlyphPage::has_overflowed()) GatherCanvases(batch);
-  calls += batch.End();
-  shaded_pixels += batch.pixels_shaded();
+  if (GlyphPage::has_overflowed()) GatherCanvases(ui);
+  const bool shows_world = !ui.hides_view();
+  // What an opaque layer hides costs nothing to gather or draw.
+  if (shows_world) WorldDrawing::Gather(world, picture.min());
+  const uint64_t texture_changes = Textures::changes();
+  if (may_skip && !shows_world && !must_redraw && before.hides_view() && texture_changes == drawn_texture_changes &&
+      ui.SameAs(before))
+    return false;
+
+  const bool covered = ui.hides_view() || (world.hides_view() && world.viewport() == picture);
+  if (!covered || picture != Rect{0, 0, drawable.x, drawable.y}) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  calls = shows_world ? world.End() : 0;
+  calls += ui.End();
+  drawn_world = shows_world ? &world : nullptr;
+  drawn_canvases = &ui;
+  must_redraw = false;
+  drawn_texture_changes = Textures::changes();
   if (pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
+  return true;
 }
 
 }  // namespace
@@ -120,12 +152,24 @@ void Measure() {
   if (width <= 0 || height <= 0 || points <= 0) return;
   pixels_per_point = static_cast<float>(width) / static_cast<float>(points);
   FitPicture(width, height);
+  Repaint();
 }
+
+void Repaint() { must_redraw = true; }
 
 Vec2 ToScreen(Vec2 point) {
   return Vec2{point.x * pixels_per_point, drawable.y - point.y * pixels_per_point} - picture.min();
 }
 Vec2 FromScreen(Vec2 pixel) { return Vec2{pixel.x + picture.x, drawable.y - pixel.y - picture.y} / pixels_per_point; }
+
+void ToggleFullScreen() {
+  const bool fullscreen = !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+  if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    return Debug::LogWarning(std::string("The screen cannot be switched: ") + SDL_GetError());
+  }
+  Prefs::SetInt(kFullScreenKey, fullscreen ? 1 : 0);
+  Measure();
+}
 
 }  // namespace GameWindow
 
@@ -150,11 +194,12 @@ void Close() {
   SDL_Quit();
 }
 
-void Draw() {
-  Paint();
+bool Draw() {
+  if (!Paint(true)) return false;
   SDL_GL_SwapWindow(window);
   // An unseen picture is not swapped anywhere, and its work would otherwise pile up.
   if (options.headless) glFinish();
+  return true;
 }
 
 void SetClipboard(const std::string& text) {
@@ -169,10 +214,12 @@ int width() { return static_cast<int>(picture.width); }
 int height() { return static_cast<int>(picture.height); }
 uint64_t pictures_drawn() { return pictures; }
 int draw_calls() { return calls; }
-double pixels_shaded() { return shaded_pixels; }
+double pixels_shaded() {
+  return (drawn_world ? drawn_world->PixelsShaded() : 0) + (drawn_canvases ? drawn_canvases->PixelsShaded() : 0);
+}
 
 Pixels Capture() {
-  Paint();
+  Paint(false);
   Pixels pixels{width(), height()};
   std::vector<uint8_t> rgba(static_cast<size_t>(width()) * height() * 4);
   glReadPixels(static_cast<int>(picture.x), static_cast<int>(picture.y), width(), height(), GL_RGBA, GL_UNSIGNED_BYTE,

@@ -32,6 +32,12 @@ void FeedOwnedText(void (*feed)(std::string), char* text) {
 }
 
 void FeedKey(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key_code = event.keysym.sym;
+  const bool enter = key_code == SDLK_RETURN || key_code == SDLK_KP_ENTER;
+  if (key_code == SDLK_F11 || (enter && (event.keysym.mod & KMOD_ALT))) {
+    if (!event.repeat) GameWindow::ToggleFullScreen();
+    return;
+  }
   static const std::map<SDL_Keycode, Key> kKeys = {{SDLK_ESCAPE, Key::Escape},
                                                    {SDLK_AC_BACK, Key::Escape},
                                                    {SDLK_RETURN, Key::Enter},
@@ -117,6 +123,7 @@ class MainLoop {
 
   void HandleWindow(int change) {
     if (change == SDL_WINDOWEVENT_SIZE_CHANGED) GameWindow::Measure();
+    if (change == SDL_WINDOWEVENT_EXPOSED) GameWindow::Repaint();
     if (change == SDL_WINDOWEVENT_MINIMIZED && !closing_) SetMinimised(true);
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) SetMinimised(false);
   }

@@ -2,27 +2,24 @@
 
 #include <vector>
 
+#include "platform/particles.h"
 #include "platform/widgets.h"
 
-/// Rings of floating numbers and effects, under a canvas. Positions are in that canvas's world.
+/// Rings of floating numbers and effects, under a canvas. Positions are in that canvas's world. Each pool holds hidden
+/// copies of one template, taken in turn from its ring index, which wraps to 0 after the last copy.
 class UIPoolFloatings : public Component {
  public:
-  /// Hidden copies of one template, taken in turn.
-  struct Ring {
-    std::vector<Ref<Node>> members;
-    size_t idx = 0;
-
-    Node& current() const { return *members.at(idx); }
-    void Advance() { idx = (idx + 1) % members.size(); }
-    Node& Take();
-  };
-
   static constexpr int CNT_ATTACK = 30;
   static inline Ref<UIPoolFloatings> inst;
 
-  Ring arrows, gos_attack, gos_missed, txts_hp, txts_exp, txts_gold, txts_mana, txts_soul, txts_guildExp;
+  std::vector<Ref<Node>> arrows, gos_attack, gos_missed;
+  /// The particles of each copy in `gos_attack`, by the same index.
+  std::vector<Ref<ParticleSystem>> ps_attack;
+  std::vector<Ref<Text>> txts_hp, txts_exp, txts_gold, txts_mana, txts_soul, txts_guildExp;
+  size_t idx_arrow = 0, idx_attack = 0, idx_missed = 0, idx_hp = 0, idx_exp = 0, idx_gold = 0, idx_mana = 0,
+         idx_soul = 0, idx_guildExp = 0;
 
-  /// Fills the rings; nothing floats before it.
+  /// Fills the pools; nothing floats before it.
   void Init();
 
   void Arrow(Vec2 from, Vec2 to);
@@ -39,6 +36,8 @@ class UIPoolFloatings : public Component {
   void Awake() override { inst = this; }
 
  private:
-  void Fill(Ring& ring, const char* template_path, int size);
+  Node& Copy(const char* template_path);
+  template <class T>
+  void Fill(std::vector<Ref<T>>& pool, const char* template_path, int size);
   Routine Co_HP(Ref<Text> text);
 };

@@ -11,8 +11,8 @@ void Loading::Awake() {
 void Loading::Show(const std::string& text) {
   go->SetActive(true);
   txt->SetText(text.empty() ? Def::RandomTip() : text);
-  // In real time: behind the boon window the overlay would otherwise never say why it blocks the screen.
-  InvokeReal(1, [this] { ShowDetail(true); });
+  // In game time: while the game stands still, so does the wait for the tip and the spinner.
+  Invoke(1, [this] { ShowDetail(true); });
 }
 
 void Loading::Hide() {

@@ -32,6 +32,11 @@ void ToastGroup::Alert(const std::string& text) {
   inst()->Present(text, color_alert_txt, HidingTimeAlert);
 }
 
+void ToastGroup::Notice(const std::string& text) {
+  Debug::Log("!-- " + text);
+  inst()->Present(text, color_alert_txt, HidingTimeNotice);
+}
+
 Text& ToastGroup::Present(const std::string& text, Color color, float seconds) {
   Image& row = *gos[idx];
   Text& label = *txts[idx];

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "server/service/rate_limit.h"
+
+namespace server {
+
+/// What one player, one address, one network or everybody together may do, against floods and farms. An operator
+/// changes them with `--limit NAME=VALUE` (see `SetLimit`); the counts live in the server's memory and start afresh
+/// with it, except for the referrals, which are stored.
+struct Limits {
+  /// Wrong passwords and refresh tokens. A right one is never counted, so that players behind one address all get in.
+  RateLimit failed_sign_ins_by_address{30, 2000};
+  RateLimit sign_ins_by_email{10, 60'000};
+  /// Accounts cost a request each, so many of them from one place are a farm.
+  RateLimit new_accounts_by_address{5, 60'000};
+  RateLimit new_accounts_by_network{20, 15'000};
+  RateLimit new_accounts{200, 100};
+  /// A little more than the game's own flood control lets through.
+  RateLimit chat_lines{6, 1500};
+  RateLimit chat_lines_by_address{20, 500};
+  RateLimit reports{120, 500};
+  RateLimit reports_by_address{300, 500};
+  /// Referral rewards that one player may receive in a day (UTC).
+  int referrals_per_day = 3;
+  /// The leading bits that make a network of IPv4 and of IPv6 addresses.
+  int ipv4_network_bits = 24;
+  int ipv6_network_bits = 64;
+  /// Passwords waiting to be hashed or checked; past this, sign-ins by e-mail are asked to try again.
+  int waiting_passwords = 64;
+};
+
+/// Applies one setting such as "chat-lines-per-address=20,0.5" (a burst of 20, then one every half second),
+/// "referrals-per-day=3" or "network-bits=24,64". False if it names no limit or its value is malformed.
+bool SetLimit(Limits& limits, std::string_view setting);
+
+/// The key by which accounts are counted per network: the leading bits of the address. Empty for no address.
+std::string NetworkOf(const std::string& address, const Limits& limits);
+
+}  // namespace server

@@ -43,7 +43,7 @@ struct Call {
 /// Counts an action of the caller both by his user id and by his address, since accounts cost nothing; or neither, if
 /// either has had enough.
 inline bool AllowEach(RateLimit& by_player, RateLimit& by_address, const Call& call) {
-  const std::string& address = call.request.address;
+  std::string address = HostOf(call.request.address);
   int64_t now = call.request.now;
   if (!by_player.Allows(call.uid, now) || (!address.empty() && !by_address.Allows(address, now))) return false;
   by_player.Allow(call.uid, now);

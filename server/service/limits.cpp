@@ -46,6 +46,36 @@ std::optional<std::pair<double, double>> PairIn(std::string_view text) {
 
 bool IsWhole(double number, double most) { return number == std::floor(number) && number <= most; }
 
+/// The leading bits of an address, as a key that tells IPv4 from IPv6; an IPv4 address mapped into IPv6 is itself.
+std::string Masked(const std::string& address, int ipv4_bits, int ipv6_bits) {
+  unsigned char bytes[16] = {};
+  int bits = 0;
+  size_t size = 0;
+  if (inet_pton(AF_INET, address.c_str(), bytes) == 1) {
+    bits = ipv4_bits;
+    size = 4;
+  } else if (inet_pton(AF_INET6, address.c_str(), bytes) == 1) {
+    constexpr unsigned char kMappedV4[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    if (std::memcmp(bytes, kMappedV4, sizeof kMappedV4) == 0) {
+      std::memmove(bytes, bytes + 12, 4);
+      bits = ipv4_bits;
+      size = 4;
+    } else {
+      bits = ipv6_bits;
+      size = 16;
+    }
+  } else {
+    return address;
+  }
+  for (size_t i = 0; i < size; ++i) {
+    int kept = std::clamp(bits - static_cast<int>(8 * i), 0, 8);
+    bytes[i] &= static_cast<unsigned char>(0xff00 >> kept);
+  }
+  std::string key = size == 4 ? "v4:" : "v6:";
+  for (size_t i = 0; i < size; ++i) key += std::to_string(bytes[i]) + '.';
+  return key + std::to_string(bits);
+}
+
 }  // namespace
 
 bool SetLimit(Limits& limits, std::string_view setting) {
@@ -77,32 +107,9 @@ bool SetLimit(Limits& limits, std::string_view setting) {
 }
 
 std::string NetworkOf(const std::string& address, const Limits& limits) {
-  unsigned char bytes[16] = {};
-  int bits = 0;
-  size_t size = 0;
-  if (inet_pton(AF_INET, address.c_str(), bytes) == 1) {
-    bits = limits.ipv4_network_bits;
-    size = 4;
-  } else if (inet_pton(AF_INET6, address.c_str(), bytes) == 1) {
-    constexpr unsigned char kMappedV4[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    if (std::memcmp(bytes, kMappedV4, sizeof kMappedV4) == 0) {
-      std::memmove(bytes, bytes + 12, 4);
-      bits = limits.ipv4_network_bits;
-      size = 4;
-    } else {
-      bits = limits.ipv6_network_bits;
-      size = 16;
-    }
-  } else {
-    return address;
-  }
-  for (size_t i = 0; i < size; ++i) {
-    int kept = std::clamp(bits - static_cast<int>(8 * i), 0, 8);
-    bytes[i] &= static_cast<unsigned char>(0xff00 >> kept);
-  }
-  std::string key = size == 4 ? "v4:" : "v6:";
-  for (size_t i = 0; i < size; ++i) key += std::to_string(bytes[i]) + '.';
-  return key + std::to_string(bits);
+  return Masked(address, limits.ipv4_network_bits, limits.ipv6_network_bits);
 }
+
+std::string HostOf(const std::string& address) { return Masked(address, 32, 64); }
 
 }  // namespace server

@@ -39,4 +39,8 @@ bool SetLimit(Limits& limits, std::string_view setting);
 /// The key by which accounts are counted per network: the leading bits of the address. Empty for no address.
 std::string NetworkOf(const std::string& address, const Limits& limits);
 
+/// The key by which one address is counted: an IPv4 address whole, and an IPv6 one by its first 64 bits, since its
+/// owner picks the other 64 as he likes. Empty for no address.
+std::string HostOf(const std::string& address);
+
 }  // namespace server

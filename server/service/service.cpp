@@ -111,8 +111,10 @@ void Service::TakeCopy() {
     store_.reset();
     missed_changes_ = true;
   } catch (const DatabaseError& error) {
-    // The older copies stay, and the next write tries again.
+    // The older copies stay, and another is tried a while later: at once, it would fail again at every request and
+    // every idle moment, each time reading the whole store and saying so.
     if (options_.on_failure) options_.on_failure(error.what());
+    copied_at_ = now_;
   }
 }
 
@@ -158,17 +160,20 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
     if (std::any_of(jobs.begin(), jobs.end(), Writes)) {
       store_->db.Transact(serve);
       has_writes_since_copy_ = options_.keeps_copies;
+      is_failing_ = false;
     } else {
       serve();
     }
-    is_failing_ = false;
   } catch (const std::exception& error) {
     replies.resize(before);
     const auto* damage = dynamic_cast<const DamagedStore*>(&error);
     if (damage && !is_again && Mend(*damage)) return ServeTogether(jobs, replies, true);
     Fail(error);
     if (jobs.size() == 1) {
-      replies.push_back(Answer(jobs[0], 503, "The game's data cannot be read or written just now."));
+      // A sign-in whose password is on its way is answered once that is done.
+      if (!waiting_.contains(jobs[0].ticket)) {
+        replies.push_back(Answer(jobs[0], 503, "The game's data cannot be read or written just now."));
+      }
     } else {
       // One job's failure must not be the others'.
       for (const Job& job : jobs) ServeTogether({&job, 1}, replies, is_again);
@@ -178,6 +183,9 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
 }
 
 std::optional<Reply> Service::Serve(const Job& job) {
+  // A batch that failed is served again, and its passwords are already on their way: its function ran, and must not
+  // run again and answer as well.
+  if (waiting_.contains(job.ticket)) return std::nullopt;
   const Request& request = job.request;
   try {
     if (request.name == kListen) {
@@ -211,8 +219,6 @@ std::optional<Reply> Service::Defer(const Job& job, Call& call) {
   PasswordWork& work = *call.password_work;
   PasswordHasher::Task task{job.ticket, std::move(work.password), std::move(work.hash)};
   if (!hasher_) return Answer(job, 200, work.finish(call, PasswordHasher::Outcome(task)));
-  // A batch that failed is served again, and its passwords are already on their way.
-  if (waiting_.contains(job.ticket)) return std::nullopt;
   if (hasher_->Load() >= static_cast<size_t>(limits_.waiting_passwords)) {
     return Answer(job, 503, "The server is busy. Please try again.");
   }

@@ -88,7 +88,8 @@ class Service {
   int64_t now_ = 0;
   int64_t copied_at_ = 0;
   bool has_writes_since_copy_ = false;
-  /// Since the first failure, until a batch of jobs is served again.
+  /// Since the first failure, until a write goes through again: reads may well work while writes fail, as on a full
+  /// disk.
   bool is_failing_ = false;
   Limits limits_;
   Listeners listeners_;

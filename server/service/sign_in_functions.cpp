@@ -16,13 +16,16 @@ bool IsLocal(const Call& call) { return call.request.address.empty(); }
 
 /// Wrong passwords and tokens are counted by address, after they failed; once there were too many, no more are tried.
 void RequireFewFailures(const Call& call) {
-  if (!IsLocal(call) && !call.limits.failed_sign_ins_by_address.Allows(call.request.address, call.request.now)) {
+  if (!IsLocal(call) &&
+      !call.limits.failed_sign_ins_by_address.Allows(HostOf(call.request.address), call.request.now)) {
     throw Refusal(429, kTooManyAttempts);
   }
 }
 
 void CountFailure(Call& call) {
-  if (IsLocal(call) || call.limits.failed_sign_ins_by_address.Allow(call.request.address, call.request.now)) return;
+  if (IsLocal(call) || call.limits.failed_sign_ins_by_address.Allow(HostOf(call.request.address), call.request.now)) {
+    return;
+  }
   throw Refusal(429, kTooManyAttempts);
 }
 
@@ -32,7 +35,7 @@ void RequireRoomForAccount(const Call& call) {
   const Limits& limits = call.limits;
   const std::string& address = call.request.address;
   int64_t now = call.request.now;
-  if (!limits.new_accounts_by_address.Allows(address, now) ||
+  if (!limits.new_accounts_by_address.Allows(HostOf(address), now) ||
       !limits.new_accounts_by_network.Allows(NetworkOf(address, limits), now) || !limits.new_accounts.Allows("", now)) {
     throw Refusal(429, "Too many new accounts are being made. Please try again later.");
   }
@@ -45,7 +48,7 @@ void CountNewAccount(Call& call) {
   const std::string& address = call.request.address;
   std::string network = NetworkOf(address, limits);
   int64_t now = call.request.now;
-  limits.new_accounts_by_address.Allow(address, now);
+  limits.new_accounts_by_address.Allow(HostOf(address), now);
   limits.new_accounts_by_network.Allow(network, now);
   limits.new_accounts.Allow("", now);
 }

@@ -45,6 +45,16 @@ const Tree& TreeOf(const Path& path) {
   throw Refusal(404, "There is no such place: " + path.text());
 }
 
+[[noreturn]] void ThrowFullMailbox() {
+  throw Refusal(409, "That mailbox is full: it holds " + std::to_string(kMailboxSize) + " mails.");
+}
+
+/// A mail set by its key is new unless it replaces one.
+void RequireRoomForMail(Database& db, const Path& mail) {
+  std::string box = "mails/" + mail[1];
+  if (nodes::CountChildren(db, box) >= kMailboxSize && nodes::Get(db, mail.text()).IsNull()) ThrowFullMailbox();
+}
+
 template <class T>
 Json OrNull(const std::optional<T>& value) {
   return value ? Json(*value) : Json();
@@ -78,6 +88,7 @@ void Set(Database& db, const Path& path, const Json& value, int64_t now) {
   } else if (tree.keep) {
     throw Refusal(400, "Entries are added there by pushing.");
   } else if (path.depth() == tree.depth) {
+    if (tree.root == "mails") RequireRoomForMail(db, path);
     nodes::Put(db, path.text(), value);
   } else {
     if (!value.IsObject()) throw Refusal(400, "That place holds an object of entries.");
@@ -96,9 +107,7 @@ std::string Push(Database& db, const Path& path, const Json& value) {
     throw Refusal(400, "Nothing can be pushed there.");
   }
   if (!value.IsObject()) throw Refusal(400, "An entry is a JSON object.");
-  if (tree.root == "mails" && nodes::CountChildren(db, path.text()) >= kMailboxSize) {
-    throw Refusal(409, "That mailbox is full: it holds " + std::to_string(kMailboxSize) + " mails.");
-  }
+  if (tree.root == "mails" && nodes::CountChildren(db, path.text()) >= kMailboxSize) ThrowFullMailbox();
   return nodes::Append(db, path.text(), value, tree.keep);
 }
 

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -40,12 +41,20 @@ class AbuseTest : public ServiceTest {
   }
 
   /// Serves the jobs, and then serves nothing until every one of them has its answer, however long hashing takes.
-  std::map<Ticket, HttpResponse> Await(std::vector<Job> jobs, std::vector<Reply>* first = nullptr) {
+  /// `every` gets all the replies on the way, the events and any second answer among them.
+  std::map<Ticket, HttpResponse> Await(std::vector<Job> jobs, std::vector<Reply>* first = nullptr,
+                                       std::vector<Reply>* every = nullptr) {
     std::map<Ticket, HttpResponse> answers;
     std::vector<Reply> replies = Process(jobs);
     if (first) *first = replies;
+    auto is_asked = [&](Ticket ticket) {
+      return std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.ticket == ticket; });
+    };
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);;) {
-      for (Reply& reply : replies) answers.emplace(reply.to[0], reply.response);
+      for (Reply& reply : replies) {
+        if (!reply.events && is_asked(reply.to[0])) answers.emplace(reply.to[0], reply.response);
+      }
+      if (every) every->insert(every->end(), replies.begin(), replies.end());
       if (answers.size() == jobs.size() || std::chrono::steady_clock::now() > deadline) return answers;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       replies = Process({});
@@ -74,6 +83,10 @@ TEST_P(AbuseTest, AccountsInBulkFromOnePlaceStopWhileItsPlayersStillSignIn) {
   address = "203.0.113.9";
   for (int i = 0; i < 30; ++i) EXPECT_EQ(Ask({}, "auth-token", {{"token", "forged.1.x"}}).status, 401);
   EXPECT_EQ(Ask({}, "auth-token", {{"token", "forged.1.x"}}).status, 429);
+  // The same address mapped into IPv6 is no other.
+  address = "::ffff:203.0.113.9";
+  EXPECT_EQ(Ask({}, "auth-token", {{"token", "forged.1.x"}}).status, 429);
+  address = "203.0.113.9";
   for (int launch = 0; launch < 40; ++launch) {
     const Player& player = players[launch % players.size()];
     Json welcome = Read({}, "auth-device", {{"secret", "player " + std::to_string(launch % 5) + std::string(32, '#')}});
@@ -116,6 +129,15 @@ TEST_P(AbuseTest, ChatLinesAndReportsAreCountedByAddressToo) {
   address = "198.51.100.7";
   EXPECT_EQ(chat(1)[0], 200);
   EXPECT_EQ(FromNewAccounts(1, "etc-log", [](int) { return Fields{{"crash", "here"}}; })[0], 200);
+  // An IPv6 host picks the end of its address as it likes, so all of one /64 is one address.
+  int from_one_host = 0;
+  for (int i = 0; i < 25; ++i) {
+    address = "2001:db8:5:6:" + std::to_string(i + 1) + "::1";
+    from_one_host += chat(1)[0] == 200;
+  }
+  EXPECT_EQ(from_one_host, 20);
+  address = "2001:db8:5:7::1";
+  EXPECT_EQ(chat(1)[0], 200);
   // The game's own backend has no address, and only its one player.
   address = "";
   EXPECT_EQ(chat(1)[0], 200);
@@ -145,6 +167,9 @@ TEST_P(AbuseTest, AReferralPaysAFewTimesADayAndAFullMailboxTakesNoMore) {
   }
   Operator({"push", "mails/" + bob.uid, "{}"});
   EXPECT_ANY_THROW(Operator({"push", "mails/" + bob.uid, "{}"}));
+  EXPECT_ANY_THROW(Operator({"set", "mails/" + bob.uid + "/extra", "{}"}));
+  // A mail that is there may still be changed.
+  Operator({"set", "mails/" + bob.uid + "/" + Get(bob, "mails/" + bob.uid).Members()[0].first, R"({"n":1})"});
   Player late = SignIn("late");
   Save(late, Record("Late", 20));
   EXPECT_EQ(Ask(late, "user-fillRecommender", {{"recommender", "Bob"}, {"user", "Late"}}).status, 409);
@@ -152,6 +177,30 @@ TEST_P(AbuseTest, AReferralPaysAFewTimesADayAndAFullMailboxTakesNoMore) {
   // Once he has claimed a mail, the one who waited registers him after all.
   Ask(bob, "db-remove", {{"path", "mails/" + bob.uid + "/" + Get(bob, "mails/" + bob.uid).Members()[0].first}});
   EXPECT_EQ(Ask(late, "user-fillRecommender", {{"recommender", "Bob"}, {"user", "Late"}}).status, 200);
+}
+
+TEST_P(AbuseTest, TwoServersReferringOnePlayerAtOnceStillPayOnlyAFewTimes) {
+  ASSERT_TRUE(SetLimit(limits, "new-accounts-per-address=100,1"));
+  Player bob = Join("Bob");
+  // Each referrer asks twice, once at each server.
+  std::vector<Job> jobs;
+  for (int i = 0; i < 12; ++i) {
+    Player referrer = SignIn("referrer " + std::to_string(i));
+    Save(referrer, Record("R" + std::to_string(i), 20));
+    jobs.push_back(JobOf(referrer, "user-fillRecommender", {{"recommender", "Bob"}, {"user", "R"}}));
+  }
+  Service other(ServiceOptions{.database = database, .asset_dir = folder, .seed = 2, .limits = limits});
+  std::atomic<int> paid = 0;
+  auto refer = [&](Service& at, auto begin, auto end) {
+    for (auto job = begin; job != end; ++job) paid += at.Process({&*job, 1})[0].response.ok();
+  };
+  {
+    // From both ends, so that the two meet at different referrers.
+    std::jthread one([&] { refer(*service, jobs.begin(), jobs.end()); });
+    std::jthread two([&] { refer(other, jobs.rbegin(), jobs.rend()); });
+  }
+  EXPECT_EQ(paid, 3);
+  EXPECT_EQ(Get(bob, "mails/" + bob.uid).Size(), 3u);
 }
 
 TEST_P(AbuseTest, SavesAreAnsweredWhilePasswordsWaitForTheirHash) {
@@ -185,12 +234,51 @@ TEST_P(AbuseTest, SavesAreAnsweredWhilePasswordsWaitForTheirHash) {
   EXPECT_EQ(answers[sign_ins[2].ticket].status, 409);
 }
 
+TEST_P(AbuseTest, ASignInWhosePasswordIsOnItsWayIsAnsweredOnceWhenItsBatchFails) {
+  password_threads = 1;
+  ASSERT_TRUE(SetLimit(limits, "new-accounts-per-address=1,60"));
+  address = "198.51.100.1";
+  Player bob = Join("Bob", 1);
+  address = "198.51.100.2";
+  Player ann = Join("Ann", 1);
+  // Only one player can pass stage 500, so Ann's save fails the batch, which is then served job by job.
+  Database(database).Run("CREATE UNIQUE INDEX jam ON scores (board) WHERE score > 500");
+  EXPECT_EQ(Save(bob, Record("Bob", 600)), 200);
+  address = "198.51.100.3";
+  Fields made = {{"email", "new@example.org"}, {"password", "135790"}};
+  Job create = JobOf({}, "auth-create", made);
+  std::vector<Reply> replies = Process({create, JobOf(ann, "user-save", {{"data", Record("Ann", 600)}})});
+  // A later password is done after this one.
+  address = "198.51.100.4";
+  Await({JobOf({}, "auth-create", {{"email", "after@example.org"}, {"password", "135790"}})}, nullptr, &replies);
+  std::vector<HttpResponse> answers;
+  for (const Reply& reply : replies) {
+    if (reply.to[0] == create.ticket) answers.push_back(reply.response);
+  }
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].status, 200) << answers[0].body;
+  address = "198.51.100.5";
+  Job sign_in = JobOf({}, "auth-email", made);
+  HttpResponse signed_in = Await({sign_in})[sign_in.ticket];
+  ASSERT_EQ(signed_in.status, 200) << signed_in.body;
+  EXPECT_EQ(Json::Parse(signed_in.body)["uid"], Json::Parse(answers[0].body)["uid"]);
+}
+
 TEST_P(AbuseTest, AnOutageIsToldOnce) {
   Player ann = Join("Ann", 1), bob = Join("Bob", 1);
   // Only one player can pass stage 500.
   Database(database).Run("CREATE UNIQUE INDEX jam ON scores (board) WHERE score > 500");
   EXPECT_EQ(Save(bob, Record("Bob", 600)), 200);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Save(ann, Record("Ann", 600 + i)), 503);
+  EXPECT_EQ(failures.size(), 1u);
+  // As on a full disk, reads still work meanwhile, and do not end the outage.
+  for (int i = 0; i < 3; ++i) {
+    std::vector<Reply> replies =
+        Process({JobOf(ann, "user-load", {}), JobOf(ann, "user-save", {{"data", Record("Ann", 650)}})});
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].response.status, 200);
+    EXPECT_EQ(replies[1].response.status, 503);
+  }
   EXPECT_EQ(failures.size(), 1u);
   EXPECT_EQ(Save(ann, Record("Ann", 2)), 200);
   EXPECT_EQ(Save(ann, Record("Ann", 700)), 503);

@@ -293,6 +293,38 @@ TEST_F(BuiltInTest, WithoutAGoodCopyADamagedStoreBeginsAnewAndAHostedOneIsLeftAl
   EXPECT_FALSE(std::filesystem::exists(database + ".damaged2"));
 }
 
+TEST_F(BuiltInTest, ACopyThatCannotBeWrittenIsToldOfOnceAndTriedAgainAWhileLater) {
+  constexpr int64_t kLater = 6 * 60 * 1000;
+  std::vector<std::string> failures;
+  server::Service service({.database = database,
+                           .asset_dir = folder,
+                           .seed = 1,
+                           .on_failure = [&](const std::string& why) { failures.push_back(why); },
+                           .keeps_copies = true});
+  int64_t at = 1'800'000'000'000;
+  server::Ticket ticket = 0;
+  auto ask = [&](const std::string& name, const Fields& fields, const std::string& token) {
+    server::Job job{++ticket, {name, EncodeForm(fields), token, "", at}};
+    return service.Process({&job, 1}).at(0).response;
+  };
+  Json welcome = Json::Parse(ask("auth-device", {{"secret", std::string(40, 's')}}, "").body);
+  auto save = [&] { return ask("user-save", {{"data", Record("Ann", 5)}}, welcome["token"].AsString()).status; };
+  // Nothing can be written where the copy is drafted, as on a full disk.
+  std::filesystem::create_directories(database + ".copy.new/in the way");
+  at += kLater;
+  EXPECT_EQ(save(), 200);
+  for (int idle = 0; idle < 5; ++idle) service.Process({});
+  EXPECT_EQ(failures.size(), 1u);
+
+  std::filesystem::remove_all(database + ".copy.new");
+  EXPECT_EQ(save(), 200);
+  EXPECT_FALSE(Files::Exists(database + ".copy2"));
+  at += kLater;
+  EXPECT_EQ(save(), 200);
+  EXPECT_TRUE(Files::Exists(database + ".copy2"));
+  EXPECT_EQ(failures.size(), 1u);
+}
+
 TEST_F(BuiltInTest, ADamagedSecretIsSetAsideAndThePlayerSignedInAgainFromItsCopy) {
   Launch();
   std::string uid = Online::UserId();

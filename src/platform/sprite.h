@@ -29,9 +29,13 @@ struct Sprite {
   /// The middle of its nine slices shows nothing, nor does filtering carry anything into it.
   bool hollow = false;
   /// A convex polygon round all of it that shows, from (0, 0) at the bottom left to (1, 1), going round; drawing only
-  /// this spares the rasteriser the clear pixels. None: the whole box.
+  /// this spares the rasteriser the clear pixels. It holds what filtering spreads when the sprite is drawn at down to
+  /// a quarter of its baked size. None: the whole box.
   std::array<Vec2, 8> outline{};
   int outline_corners = 0;
+  /// A tighter one, for down to half its baked size.
+  std::array<Vec2, 8> sharp_outline{};
+  int sharp_outline_corners = 0;
 
   Vec2 pixel_size() const { return size * kPixelsPerUnit; }
   /// About the pivot, in world units.

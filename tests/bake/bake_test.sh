@@ -57,8 +57,8 @@ write_sources
 bake
 [ "$(page)" = "$blue" ] || fail "did not recover from the broken bakes"
 
-# The shape index: a square trimmed to what shows, with its margin; an empty picture whole and hollow; a disc with
-# eight corners, none beyond its box; a full picture opaque.
+# The shape index: a square trimmed to what shows, with the margins for two levels of filtering; an empty picture whole
+# and hollow; a disc with eight corners, none beyond its box; a full picture opaque.
 cat > in/art/shapes.svg <<'SVG'
 <svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">
   <rect id="square" width="9" height="9"/><g id="empty"/><circle id="disc" cx="10" cy="5" r="5"/>
@@ -66,12 +66,15 @@ cat > in/art/shapes.svg <<'SVG'
 SVG
 printf 'atlas ui\nUI/{square,empty} shapes.svg only={} size=10 border=2,2,4,2\nUI/disc shapes.svg only=disc view=5,0,10,10 size=200\nUI/full shapes.svg only=full size=10\n' > in/art/manifest.txt
 bake
-shapes=$(sort out/atlas/ui_0.tsv | tr '\t' ' ')
-[ "$(grep -v disc <<< "$shapes")" = "UI/empty 0 1 0 0 30 0 30 15 0 15
-UI/full 1 0 0 0 30 0 30 15 0 15
-UI/square 0 0 0 0 16 0 16 15 0 15" ] || fail "wrong shapes: $shapes"
-read -ra disc <<< "$(grep disc <<< "$shapes" | cut -d' ' -f4-)"
-[ ${#disc[@]} = 16 ] || fail "the disc is not an octagon: ${disc[*]}"
-for number in "${disc[@]}"; do
-  awk -v n="$number" 'BEGIN { exit !(n >= 0 && n <= 300) }' || fail "the disc's outline leaves its box: ${disc[*]}"
+shapes=$(sort out/atlas/ui_0.tsv)
+whole="0 0 30 0 30 15 0 15"
+[ "$(grep -v disc <<< "$shapes")" = "UI/empty	0	1	$whole	$whole
+UI/full	1	0	$whole	$whole
+UI/square	0	0	0 0 19 0 19 15 0 15	0 0 16 0 16 15 0 15" ] || fail "wrong shapes: $shapes"
+for column in 4 5; do
+  read -ra disc <<< "$(grep disc <<< "$shapes" | cut -f$column)"
+  [ ${#disc[@]} = 16 ] || fail "the disc is not an octagon: ${disc[*]}"
+  for number in "${disc[@]}"; do
+    awk -v n="$number" 'BEGIN { exit !(n >= 0 && n <= 300) }' || fail "the disc's outline leaves its box: ${disc[*]}"
+  done
 done

@@ -208,6 +208,34 @@ TEST_F(RenderTest, APageIsDroppedWhileUnusedAndComesBack) {
   EXPECT_EQ(LitPixels(), whole);
 }
 
+TEST_F(RenderTest, SpritesDrawnWithinTheirOutlinesLookAsIfDrawnWhole) {
+  // Near its baked size, further off and turned, and so small that the page's coarser levels are sampled.
+  const struct {
+    float scale, degrees;
+  } drawings[] = {{1.7f, 0}, {1, 0}, {0.8f, 30}, {0.55f, 0}, {0.4f, -50}, {0.3f, 10}, {0.15f, 0}};
+  const auto most_apart = [](const Screen::Pixels& a, const Screen::Pixels& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) most = std::max(most, std::abs(a.rgb[i] - b.rgb[i]));
+    return most;
+  };
+  SpriteRenderer& renderer = Put(rock_, {0.1f, -0.05f});
+  for (const char* path : {"BG/clouds/3", "Enemies-assets/stoneRock0", "FX/glow", "BG-assets/rocky_tile0"}) {
+    const Sprite& traced = *Resources::LoadSprite(path);
+    EXPECT_GT(traced.outline_corners * traced.sharp_outline_corners, 0) << path;
+    Sprite whole = traced;
+    whole.outline_corners = whole.sharp_outline_corners = 0;
+    for (const auto& [scale, degrees] : drawings) {
+      renderer.node()->SetLocalScale(scale);
+      renderer.node()->SetRotation(degrees);
+      renderer.SetSprite(&whole);
+      const Screen::Pixels wanted = Screen::Capture();
+      renderer.SetSprite(&traced);
+      EXPECT_LE(most_apart(Screen::Capture(), wanted), 2) << path << " at " << scale << ", turned " << degrees;
+      EXPECT_GT(LitPixels(), 0);
+    }
+  }
+}
+
 TEST_F(RenderTest, ATrailFollowsTheWayAndFadesBehind) {
   auto& trail = Spawn<TrailRenderer>();
   trail.end_width = trail.start_width;

@@ -18,6 +18,8 @@ constexpr int kPageWidth = 2048, kPageHeight = 4096;
 constexpr int kExtrusion = 2;
 /// The white square at the top left of a page lets plain shapes be drawn without a change of texture.
 constexpr int kWhiteSide = 4;
+/// Raise this when the shape index changes for the same pages.
+constexpr const char* kShapesVersion = " shapes 6";
 
 struct Placement {
   const Sprite* sprite;
@@ -137,7 +139,7 @@ std::vector<Product> AtlasProducts(const std::vector<Sprite>& sprites) {
                             Paint(page, *painting);
                             return std::move(painting->png);
                           }});
-      products.push_back({file + ".tsv", Hash(Key(page) + " shapes"), [page, painting] {
+      products.push_back({file + ".tsv", Hash(Key(page) + kShapesVersion), [page, painting] {
                             Paint(page, *painting);
                             return std::move(painting->shapes);
                           }});

@@ -12,11 +12,16 @@ namespace {
 using Point = std::array<double, 2>;
 using Polygon = std::vector<Point>;
 
-/// Clear baked pixels kept round what shows: filtering at the sharpest level reaches half a texel beyond a pixel.
-constexpr int kMargin = 2;
-/// What one more quad costs the rasteriser, in baked pixels of blending that it must spare to pay off.
-constexpr double kQuadCost = 400;
+/// Clear baked pixels kept round what shows. In theory filtering reaches half a texel beyond a pixel at the sharpest
+/// level of a page, which the game samples for sprites drawn at down to about half their baked size, and 3 baked pixels
+/// at the next, down to a quarter; the rasteriser was seen to reach a pixel further, and so each keeps one more.
+constexpr int kSharpMargin = 2, kMargin = 5;
+/// What one more quad costs the rasteriser, in baked pixels of blending that it must spare to pay off. Measured in the
+/// busiest fight, more corners for smaller savings cost more than they spared.
+constexpr double kQuadCost = 1500;
 constexpr size_t kMostCorners = 8;
+/// An outline that spares less than a tenth of the box is not worth drawing.
+constexpr double kLeastSaving = 0.9;
 
 double Cross(Point o, Point a, Point b) { return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]); }
 
@@ -130,33 +135,19 @@ bool MiddleIsClear(const Image& image, const std::array<int, 4>& border) {
   return true;
 }
 
-}  // namespace
-
-Outline Trace(const Image& image, const std::array<int, 4>& border) {
-  Outline outline{.opaque = true, .hollow = MiddleIsClear(image, border)};
-  const double width = image.width, height = image.height;
+/// The polygon that costs least to draw round these spans of pixels that show, each a row and its first and last
+/// column, kept `margin` pixels off them.
+Polygon Cheapest(const std::vector<std::array<int, 3>>& spans, int margin, double width, double height) {
   Polygon shown;
-  for (int y = 0; y < image.height; ++y) {
-    int first = image.width, last = -1;
-    for (int x = 0; x < image.width; ++x) {
-      const uint8_t alpha = image.pixels[static_cast<size_t>(y) * image.width + x].a;
-      outline.opaque &= alpha == 255;
-      if (alpha == 0) continue;
-      first = std::min(first, x);
-      last = x;
-    }
-    if (last < 0) continue;
-    for (const double row : {y - kMargin, y + 1 + kMargin}) {
-      shown.push_back({static_cast<double>(first - kMargin), row});
-      shown.push_back({static_cast<double>(last + 1 + kMargin), row});
+  for (const auto& [y, first, last] : spans) {
+    for (const double row : {y - margin, y + 1 + margin}) {
+      shown.push_back({static_cast<double>(first - margin), row});
+      shown.push_back({static_cast<double>(last + 1 + margin), row});
     }
   }
   const Polygon whole = Hull({{0, 0}, {width, 0}, {width, height}, {0, height}});
   const Polygon hull = shown.empty() ? whole : ClipTo(Hull(shown), width, height);
-  if (hull.size() < 3) {
-    outline.corners = whole;
-    return outline;
-  }
+  if (hull.size() < 3) return whole;
 
   std::vector<Polygon> choices = {Hull(BoundingBox(hull))};
   for (const size_t count : {size_t{4}, size_t{6}, kMostCorners}) {
@@ -166,18 +157,43 @@ Outline Trace(const Image& image, const std::array<int, 4>& border) {
     }
     if (auto reduced = Reduce(hull, count, width, height)) choices.push_back(std::move(*reduced));
   }
-  outline.corners = *std::min_element(choices.begin(), choices.end(),
-                                      [](const Polygon& a, const Polygon& b) { return Cost(a) < Cost(b); });
+  const Polygon& best = *std::min_element(choices.begin(), choices.end(),
+                                          [](const Polygon& a, const Polygon& b) { return Cost(a) < Cost(b); });
+  // Working out where to draw costs the game more than a few clear pixels spared.
+  return Area(best) < kLeastSaving * Area(whole) ? best : whole;
+}
+
+}  // namespace
+
+Outline Trace(const Image& image, const std::array<int, 4>& border) {
+  Outline outline{.opaque = true, .hollow = MiddleIsClear(image, border)};
+  std::vector<std::array<int, 3>> spans;
+  for (int y = 0; y < image.height; ++y) {
+    int first = image.width, last = -1;
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t alpha = image.pixels[static_cast<size_t>(y) * image.width + x].a;
+      outline.opaque &= alpha == 255;
+      if (alpha == 0) continue;
+      first = std::min(first, x);
+      last = x;
+    }
+    if (last >= 0) spans.push_back({y, first, last});
+  }
+  outline.corners = Cheapest(spans, kMargin, image.width, image.height);
+  outline.sharp_corners = Cheapest(spans, kSharpMargin, image.width, image.height);
   return outline;
 }
 
 std::string ShapeLine(const std::string& path, const Outline& outline) {
   std::ostringstream line;
-  line << path << '\t' << outline.opaque << '\t' << outline.hollow << '\t';
-  for (size_t i = 0; i < outline.corners.size(); ++i) {
-    // Hundredths are plenty within the margin, and keep rounding noise such as 1e-15 out of the file.
-    const auto tidy = [](double value) { return std::round(value * 100) / 100 + 0.0; };
-    line << (i ? " " : "") << tidy(outline.corners[i][0]) << ' ' << tidy(outline.corners[i][1]);
+  line << path << '\t' << outline.opaque << '\t' << outline.hollow;
+  for (const auto* corners : {&outline.corners, &outline.sharp_corners}) {
+    line << '\t';
+    for (size_t i = 0; i < corners->size(); ++i) {
+      // Hundredths are plenty within the margin, and keep rounding noise such as 1e-15 out of the file.
+      const auto tidy = [](double value) { return std::round(value * 100) / 100 + 0.0; };
+      line << (i ? " " : "") << tidy((*corners)[i][0]) << ' ' << tidy((*corners)[i][1]);
+    }
   }
   line << '\n';
   return line.str();

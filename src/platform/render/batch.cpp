@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/render/sprite_library.h"
 #include "platform/render/texture.h"
 #include "platform/widgets.h"
 
@@ -38,11 +39,10 @@ constexpr float kCoverSlack = 0.25f;
 
 bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !texture.repeats; }
 
-/// Baked pixels for each pixel of a 720p screen.
-constexpr float kBakeScale = 1.5f;
-/// The outline holds only what the sharpest level of the page shows. Past this many texels to a pixel a coarser
-/// level is sampled, whose texels spread further, and the whole box is drawn.
-constexpr float kMostTexelsPerPixel = 2;
+/// Below 2 texels to a pixel the sharpest level of a page is sampled, and the tighter outline holds all that shows;
+/// below 4 the outline does. Past that a coarser level is sampled, whose texels spread further, and the whole box is
+/// drawn. The driver reckons the level in its own way, so these keep a fifth to spare.
+constexpr float kSharpest = 1.6f, kMostTexelsPerPixel = 3.2f;
 
 }  // namespace
 
@@ -222,36 +222,39 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   if (color.a <= 0 || !bounds.Overlaps(visible())) return;
   if (group_) Group(bounds);
   const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
-  if (!sprite.opaque && shift == Vec2{} && IsSharp(sprite, to_world, box))
-    return Outline(sprite, to_world, box, color, material);
+  if (!sprite.opaque && shift == Vec2{} && sprite.outline_corners > 0) {
+    const float squared = SquaredTexelsPerPixel(sprite, to_world, box);
+    const auto outline = [&](const auto& corners, int count) {
+      Outline(sprite, {corners.data(), static_cast<size_t>(count)}, to_world, box, color, material);
+    };
+    if (squared < kSharpest * kSharpest && sprite.sharp_outline_corners > 0)
+      return outline(sprite.sharp_outline, sprite.sharp_outline_corners);
+    if (squared < kMostTexelsPerPixel * kMostTexelsPerPixel) return outline(sprite.outline, sprite.outline_corners);
+  }
   Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material, sprite.opaque);
 }
 
-bool Batch::IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const {
-  if (sprite.outline_corners == 0) return false;
+float Batch::SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const {
   const Vec2 texels = sprite.size * (kBakeScale * kPixelsPerUnit);
-  const Vec2 pixels{to_world.x_axis.Length() * box.width * pixels_per_unit_.x,
-                    to_world.y_axis.Length() * box.height * pixels_per_unit_.y};
-  return texels.x < kMostTexelsPerPixel * pixels.x && texels.y < kMostTexelsPerPixel * pixels.y;
+  const Vec2 pixels = box.size() * pixels_per_unit_;
+  return std::max(texels.x * texels.x / (to_world.x_axis.SqrLength() * pixels.x * pixels.x),
+                  texels.y * texels.y / (to_world.y_axis.SqrLength() * pixels.y * pixels.y));
 }
 
-void Batch::Outline(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {
+void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
+                    const Material& material) {
   Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, sprite.uv_max - sprite.uv_min, to_world, box));
   const uint32_t shade = Shade(color, material);
-  const auto corner = [&](int i) {
-    const Vec2 place = sprite.outline[static_cast<size_t>(std::min(i, sprite.outline_corners - 1))];
-    return Vertex{.position = to_world.Point(box.min() + place * box.size()),
-                  .uv = sprite.uv_min + (sprite.uv_max - sprite.uv_min) * place,
-                  .color = shade};
-  };
+  const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
+             up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
-  for (int first = 1; first + 1 < sprite.outline_corners; first += 2) {
+  const size_t count = outline.size();
+  for (size_t first = 1; first + 1 < count; first += 2) {
     Vertex* vertex = Append(run, material);
-    for (const int i : {0, first, first + 1, first + 2}) {
-      const Vertex place = corner(i);
-      vertex->position = place.position;
-      vertex->uv = place.uv;
-      vertex++->color = place.color;
+    for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)}) {
+      vertex->position = corner + across * outline[i].x + up * outline[i].y;
+      vertex->uv = sprite.uv_min + uv_span * outline[i];
+      vertex++->color = shade;
     }
   }
 }

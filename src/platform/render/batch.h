@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/sprite.h"
@@ -92,10 +93,11 @@ class Batch {
   /// A quad for `program` may go into the run: it would not make a large run slower.
   static bool Joins(const Run& run, Program program);
 
-  /// Whether the sprite's outline holds all that this drawing of it shows.
-  bool IsSharp(const Sprite& sprite, const Affine& to_world, Rect box) const;
-  /// Draws the sprite's outline alone, which spares the rasteriser its clear pixels.
-  void Outline(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material);
+  /// Of the sprite's page, along the axis where they are most, in this drawing of it; squared, which is quicker.
+  float SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const;
+  /// Draws only the part of the sprite within one of its outlines, which spares the rasteriser the clear pixels.
+  void Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
+               const Material& material);
   Run& RunFor(Texture* texture, Program program, bool blended = true);
   Run& FindRun(Texture* texture, Program program, bool blended);
   static Program ProgramFor(const Material& material);

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/files.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-/// Pictures are baked larger than a 720p screen shows them, so that 1080p is sharp.
-constexpr float kBakeScale = 1.5f;
 constexpr size_t kIndexColumns = 13;
 
 using Library = std::map<std::string, Sprite, std::less<>>;
@@ -25,19 +24,27 @@ void ReadShapes(const std::string& page, Library& sprites) {
   const std::string file = page.substr(0, page.rfind('.')) + ".tsv";
   for (const std::string& line : Utf8::Split(Assets::ReadText(file).value_or(""), '\n')) {
     const std::vector<std::string> cells = Utf8::Split(line, '\t');
-    const auto found = cells.size() == 4 ? sprites.find(cells[0]) : sprites.end();
+    const auto found = cells.size() == 5 ? sprites.find(cells[0]) : sprites.end();
     if (found == sprites.end()) continue;
     Sprite& sprite = found->second;
     sprite.opaque = cells[1] == "1";
     sprite.hollow = cells[2] == "1";
-    const std::vector<std::string> numbers = Utf8::Split(cells[3], ' ');
     const Vec2 size = sprite.size * (kBakeScale * kPixelsPerUnit);
-    if (numbers.size() % 2 || numbers.size() < 6 || numbers.size() > 2 * sprite.outline.size()) continue;
-    for (size_t i = 0; i < numbers.size(); i += 2) {
-      const Vec2 pixels{ParseFloat(numbers[i]).value_or(0), ParseFloat(numbers[i + 1]).value_or(0)};
-      sprite.outline[i / 2] = {pixels.x / size.x, 1 - pixels.y / size.y};
-    }
-    sprite.outline_corners = static_cast<int>(numbers.size() / 2);
+    const auto read = [size](const std::string& cell, std::array<Vec2, 8>& corners, int& count) {
+      const std::vector<std::string> numbers = Utf8::Split(cell, ' ');
+      if (numbers.size() % 2 || numbers.size() < 6 || numbers.size() > 2 * corners.size()) return;
+      for (size_t i = 0; i < numbers.size(); i += 2) {
+        const Vec2 pixels{ParseFloat(numbers[i]).value_or(0), ParseFloat(numbers[i + 1]).value_or(0)};
+        corners[i / 2] = {pixels.x / size.x, 1 - pixels.y / size.y};
+      }
+      // The whole box is drawn the plain way, which costs less.
+      const bool is_whole = numbers.size() == 8 && std::all_of(corners.begin(), corners.begin() + 4, [](Vec2 corner) {
+                              return (corner.x == 0 || corner.x == 1) && (corner.y == 0 || corner.y == 1);
+                            });
+      count = is_whole ? 0 : static_cast<int>(numbers.size() / 2);
+    };
+    read(cells[3], sprite.outline, sprite.outline_corners);
+    read(cells[4], sprite.sharp_outline, sprite.sharp_outline_corners);
   }
 }
 

@@ -36,6 +36,8 @@ void PaintSliced(const Brush& brush, Rect box) {
   const float vs[] = {0, border.y / source.y, 1 - border.w / source.y, 1};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
+      // A frame's clear middle would cost the rasteriser a quad and its pixels for nothing.
+      if (row == 1 && column == 1 && brush.sprite->hollow) continue;
       brush.Paint({us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]},
                   {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]});
     }

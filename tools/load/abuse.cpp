@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "server/store/database.h"
 #include "tools/load/abuse_runs.h"
+#include "tools/load/older_build.h"
 #include "tools/load/server_process.h"
 
 namespace abuse {
@@ -102,6 +103,7 @@ std::string FreshDatabase(const std::string& place) {
 void Measure(const std::string& place, const std::string& server, const char* label, const Abuse& abuse) {
   std::string database = FreshDatabase(place);
   World world = MakeWorld(database, 59);
+  ShapeFor(server, database);
   ServerProcess process({"--db", database, "--listen", "127.0.0.1:0", "--assets", Assets::Root()}, server);
   std::string url = process.ReadUrl();
   int port = std::stoi(url.substr(url.rfind(':') + 1));

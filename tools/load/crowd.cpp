@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tools/load/load.h"
+#include "tools/load/older_build.h"
 #include "tools/load/server_process.h"
 
 namespace load {
@@ -104,6 +105,7 @@ void RunCrowd(const std::string& database, const std::vector<std::string>& progr
   std::vector<Player> players = Populate(database, kCrowd, kCrowd);
   std::printf("%d players, each with a stream open; a chat line each second\n", kCrowd);
   for (const std::string& program : programs) {
+    ShapeFor(program, database);
     ServerProcess process({"--db", database, "--listen", "127.0.0.1:0"}, program, files);
     int port = PortOf(process.ReadUrl());
     // Before the crowd, so that a server at its limit of open files still hears the lines.

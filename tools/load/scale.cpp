@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "tools/load/load.h"
+#include "tools/load/older_build.h"
 #include "tools/load/server_process.h"
 
 namespace load {
@@ -67,6 +68,7 @@ void RunScale(const std::string& database, const std::vector<std::string>& progr
   for (int count : kServerCounts) {
     // Each program in turn at each count, so that both see the same machine.
     for (size_t program = 0; program < programs.size(); ++program) {
+      ShapeFor(programs[program], database);
       std::list<ServerProcess> servers;
       std::vector<int> ports;
       for (int i = 0; i < count; ++i) {

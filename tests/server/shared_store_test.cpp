@@ -189,5 +189,42 @@ TEST_P(SharedStoreTest, TwoServersFillingOneMailboxAtOnceStopAtItsBound) {
   }
 }
 
+TEST_P(SharedStoreTest, TwoServersStartingTogetherOnAnOldStoreBothOpenIt) {
+  constexpr int kRounds = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    {
+      // A store as it was before it kept the keys of nicknames, or one still empty.
+      Database db(database);
+      if (round % 2) {
+        for (const char* table : {"players", "nick_claims"}) {
+          db.Run(std::string("DROP INDEX ") + table + "_by_key");
+          db.Run(std::string("ALTER TABLE ") + table + " DROP COLUMN nick_key");
+        }
+        db.Run("INSERT INTO players VALUES (:uid, :nick, 0, '{}')",
+               {"uid-" + std::to_string(round), "Ranger" + std::to_string(round)});
+      } else {
+        for (const char* table : {"players", "nick_claims", "scores", "tallies", "nodes", "counters"}) {
+          db.Run(std::string("DROP TABLE ") + table);
+        }
+      }
+    }
+    std::barrier together(2);
+    std::atomic<int> opened = 0;
+    auto open = [&] {
+      together.arrive_and_wait();
+      try {
+        Database db(database);
+        ++opened;
+      } catch (const DatabaseError& error) {
+        ADD_FAILURE() << error.what();
+      }
+    };
+    { std::jthread first(open), second(open); }
+    ASSERT_EQ(opened, 2) << "round " << round;
+  }
+  Database db(database);
+  EXPECT_EQ(db.Number("SELECT COUNT(*) FROM players WHERE nick_key IS NOT NULL"), 1);
+}
+
 }  // namespace
 }  // namespace server

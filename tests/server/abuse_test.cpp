@@ -147,6 +147,20 @@ TEST_P(AbuseTest, ChatLinesAndReportsAreCountedByAddressToo) {
   EXPECT_EQ(chat(1)[0], 200);
 }
 
+TEST_P(AbuseTest, AnActionIsCountedOnceWhenItsBatchRunsAgain) {
+  ASSERT_TRUE(SetLimit(limits, "chat-lines=2,60"));
+  Player ann = Join("Ann");
+  // On PostgreSQL the second room's feed is locked out of order, and the batch starts over to take both in order.
+  std::vector<Job> jobs;
+  for (const char* room : {"chat/global", "chat/English"}) {
+    jobs.push_back(JobOf(ann, "db-push", {{"path", room}, {"value", Line("Ann", "hi")}}));
+  }
+  std::vector<Reply> replies = Process(jobs);
+  ASSERT_THAT(replies, testing::SizeIs(2));
+  for (const Reply& reply : replies) EXPECT_EQ(reply.response.status, 200) << reply.response.body;
+  EXPECT_EQ(Say(ann, Line("Ann", "hi")), 429) << "the burst is spent";
+}
+
 TEST_P(AbuseTest, AReferralPaysAFewTimesADayAndAFullMailboxTakesNoMore) {
   ASSERT_TRUE(SetLimit(limits, "new-accounts-per-address=100,1"));
   Player bob = Join("Bob");

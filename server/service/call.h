@@ -46,8 +46,8 @@ inline bool AllowEach(RateLimit& by_player, RateLimit& by_address, const Call& c
   std::string address = HostOf(call.request.address);
   int64_t now = call.request.now;
   if (!by_player.Allows(call.uid, now) || (!address.empty() && !by_address.Allows(address, now))) return false;
-  by_player.Allow(call.uid, now);
-  if (!address.empty()) by_address.Allow(address, now);
+  Count(call.limits, by_player, call.uid, now);
+  if (!address.empty()) Count(call.limits, by_address, address, now);
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "server/service/rate_limit.h"
 
@@ -41,7 +43,24 @@ struct Limits {
   /// further behind is cut off, and his game comes back to a fresh snapshot.
   int backlog_bytes = 512 << 10;
   int all_backlog_bytes = 64 << 20;
+
+  /// The actions counted by `Count` since the work under way began. A transaction may undo its work and run it again,
+  /// and takes them back first, so that each action is counted once.
+  std::vector<std::pair<RateLimit*, std::string>> counted;
 };
+
+/// Counts an action as `RateLimit::Allow` does, and notes it in `limits.counted`.
+inline bool Count(Limits& limits, RateLimit& rate, const std::string& key, int64_t now) {
+  if (!rate.Allow(key, now)) return false;
+  limits.counted.emplace_back(&rate, key);
+  return true;
+}
+
+/// Takes back the actions noted in `limits.counted`.
+inline void TakeBackCounted(Limits& limits) {
+  for (auto& [rate, key] : limits.counted) rate->TakeBack(key);
+  limits.counted.clear();
+}
 
 /// Applies one setting such as "chat-lines-per-address=20,0.5" (a burst of 20, then one every half second),
 /// "referrals-per-day=3", "stream-backlog-bytes=524288" or "network-bits=24,56". False if it names no limit or its

@@ -24,6 +24,11 @@ class RateLimit {
     return true;
   }
 
+  /// Takes back one action of `key` that `Allow` counted, for work that was undone.
+  void TakeBack(const std::string& key) {
+    if (auto entry = rested_at_.find(key); entry != rested_at_.end()) entry->second -= interval_;
+  }
+
   /// Whether the action would be allowed, without counting it.
   bool Allows(const std::string& key, int64_t now) const {
     auto entry = rested_at_.find(key);

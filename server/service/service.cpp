@@ -157,6 +157,7 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
     // A transaction may run its work again.
     auto serve = [&] {
       replies.resize(before);
+      TakeBackCounted(limits_);
       for (const Job& job : jobs) {
         if (std::optional<Reply> reply = Serve(job)) replies.push_back(std::move(*reply));
       }
@@ -177,8 +178,10 @@ void Service::ServeTogether(std::span<const Job> jobs, std::vector<Reply>& repli
     } else {
       serve();
     }
+    limits_.counted.clear();
   } catch (const std::exception& error) {
     replies.resize(before);
+    TakeBackCounted(limits_);
     const auto* damage = dynamic_cast<const DamagedStore*>(&error);
     if (damage && !is_again && Mend(*damage)) return ServeTogether(jobs, replies, true);
     Fail(error);
@@ -218,8 +221,15 @@ std::optional<Reply> Service::Serve(const Job& job) {
     if (auto entry = finishing_.find(job.ticket); entry != finishing_.end()) {
       return Answer(job, 200, entry->second.finish(call, entry->second.outcome));
     }
+    size_t counted = limits_.counted.size();
     std::string body = function->run(call);
-    if (call.password_work) return Defer(job, call);
+    if (call.password_work) {
+      std::optional<Reply> reply = Defer(job, call);
+      // The function does not run again for a password on its way, so what it counted stands whatever comes of the
+      // batch.
+      if (waiting_.contains(job.ticket)) limits_.counted.resize(counted);
+      return reply;
+    }
     return Answer(job, 200, std::move(body));
   } catch (const Refusal& refusal) {
     return Answer(job, refusal.status, refusal.what());

@@ -23,7 +23,8 @@ void RequireFewFailures(const Call& call) {
 }
 
 void CountFailure(Call& call) {
-  if (IsLocal(call) || call.limits.failed_sign_ins_by_address.Allow(HostOf(call.request.address), call.request.now)) {
+  if (IsLocal(call) ||
+      Count(call.limits, call.limits.failed_sign_ins_by_address, HostOf(call.request.address), call.request.now)) {
     return;
   }
   throw Refusal(429, kTooManyAttempts);
@@ -48,9 +49,9 @@ void CountNewAccount(Call& call) {
   const std::string& address = call.request.address;
   std::string network = NetworkOf(address, limits);
   int64_t now = call.request.now;
-  limits.new_accounts_by_address.Allow(HostOf(address), now);
-  limits.new_accounts_by_network.Allow(network, now);
-  limits.new_accounts.Allow("", now);
+  Count(limits, limits.new_accounts_by_address, HostOf(address), now);
+  Count(limits, limits.new_accounts_by_network, network, now);
+  Count(limits, limits.new_accounts, "", now);
 }
 
 std::string Welcome(const Call& call, const std::string& uid) {
@@ -85,7 +86,7 @@ std::string WithEmail(Call& call) {
     CountFailure(call);
     throw Refusal(401, kWrongPassword);
   }
-  if (!IsLocal(call) && !call.limits.sign_ins_by_email.Allow(Utf8::ToLower(email), call.request.now)) {
+  if (!IsLocal(call) && !Count(call.limits, call.limits.sign_ins_by_email, Utf8::ToLower(email), call.request.now)) {
     throw Refusal(429, kTooManyAttempts);
   }
   call.password_work = PasswordWork{call.form.Text("password"), login->password_hash, WithCheckedPassword};

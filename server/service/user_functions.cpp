@@ -52,6 +52,8 @@ std::string FillRecommender(Call& call) {
     throw Refusal(403, "Please reach stage " + std::to_string(kReferralStage) + " and save your game first.");
   }
   if (players::HasMark(call.db, call.uid, "referred")) throw Refusal(409, "You have already registered a recommender.");
+  // His day's tally is read and then raised: other servers that pay him wait until this one is through.
+  call.db.LockInOrder(players::PlayerLock(*recommender));
   std::string tallies = "referrals/" + *recommender + "/";
   std::string today = tallies + std::to_string(call.request.now / kDay);
   if (call.db.Number("SELECT value FROM counters WHERE name = :name", {today}).value_or(0) >=

@@ -49,9 +49,13 @@ const Tree& TreeOf(const Path& path) {
   throw Refusal(409, "That mailbox is full: it holds " + std::to_string(kMailboxSize) + " mails.");
 }
 
+/// Held until the transaction ends, so that two servers that add to one mailbox at once count each other's mail.
+void LockMailbox(Database& db, const std::string& owner) { db.LockInOrder(players::PlayerLock(owner)); }
+
 /// A mail set by its key is new unless it replaces one.
 void RequireRoomForMail(Database& db, const Path& mail) {
   std::string box = "mails/" + mail[1];
+  LockMailbox(db, mail[1]);
   if (nodes::CountChildren(db, box) >= kMailboxSize && nodes::Get(db, mail.text()).IsNull()) ThrowFullMailbox();
 }
 
@@ -107,7 +111,10 @@ std::string Push(Database& db, const Path& path, const Json& value) {
     throw Refusal(400, "Nothing can be pushed there.");
   }
   if (!value.IsObject()) throw Refusal(400, "An entry is a JSON object.");
-  if (tree.root == "mails" && nodes::CountChildren(db, path.text()) >= kMailboxSize) ThrowFullMailbox();
+  if (tree.root == "mails") {
+    LockMailbox(db, path[1]);
+    if (nodes::CountChildren(db, path.text()) >= kMailboxSize) ThrowFullMailbox();
+  }
   return nodes::Append(db, path.text(), value, tree.keep);
 }
 

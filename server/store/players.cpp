@@ -139,6 +139,8 @@ bool IsBanned(Database& db, const std::string& uid) {
 }
 
 void ApplyBan(Database& db, const std::string& uid, int64_t now) {
+  // Before his record is read, so that a save of his on another server meanwhile is not written over.
+  db.Lock(PlayerLock(uid));
   std::optional<std::string> text = Load(db, uid);
   if (!text) return;
   Json record = Json::Parse(*text);

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -146,6 +147,20 @@ TEST_P(AbuseTest, ChatLinesAndReportsAreCountedByAddressToo) {
   EXPECT_EQ(chat(1)[0], 200);
 }
 
+TEST_P(AbuseTest, AnActionIsCountedOnceWhenItsBatchRunsAgain) {
+  ASSERT_TRUE(SetLimit(limits, "chat-lines=2,60"));
+  Player ann = Join("Ann");
+  // On PostgreSQL the second room's feed is locked out of order, and the batch starts over to take both in order.
+  std::vector<Job> jobs;
+  for (const char* room : {"chat/global", "chat/English"}) {
+    jobs.push_back(JobOf(ann, "db-push", {{"path", room}, {"value", Line("Ann", "hi")}}));
+  }
+  std::vector<Reply> replies = Process(jobs);
+  ASSERT_THAT(replies, testing::SizeIs(2));
+  for (const Reply& reply : replies) EXPECT_EQ(reply.response.status, 200) << reply.response.body;
+  EXPECT_EQ(Say(ann, Line("Ann", "hi")), 429) << "the burst is spent";
+}
+
 TEST_P(AbuseTest, AReferralPaysAFewTimesADayAndAFullMailboxTakesNoMore) {
   ASSERT_TRUE(SetLimit(limits, "new-accounts-per-address=100,1"));
   Player bob = Join("Bob");
@@ -183,27 +198,38 @@ TEST_P(AbuseTest, AReferralPaysAFewTimesADayAndAFullMailboxTakesNoMore) {
 }
 
 TEST_P(AbuseTest, TwoServersReferringOnePlayerAtOnceStillPayOnlyAFewTimes) {
-  ASSERT_TRUE(SetLimit(limits, "new-accounts-per-address=100,1"));
-  Player bob = Join("Bob");
-  // Each referrer asks twice, once at each server.
-  std::vector<Job> jobs;
-  for (int i = 0; i < 12; ++i) {
-    Player referrer = SignIn("referrer " + std::to_string(i));
-    Save(referrer, Record("R" + std::to_string(i), 20));
-    jobs.push_back(JobOf(referrer, "user-fillRecommender", {{"recommender", "Bob"}, {"user", "R"}}));
+  constexpr int kRounds = 16;
+  for (const char* limit : {"new-accounts-per-address=100,1", "new-accounts-per-network=100,1", "new-accounts=100,1",
+                            "referrals-per-day=1"}) {
+    ASSERT_TRUE(SetLimit(limits, limit));
+  }
+  // In each round two players refer one player at once, one at each server, so that the two meet at his last payment.
+  std::vector<Player> referred;
+  std::vector<Job> jobs[2];
+  for (int round = 0; round < kRounds; ++round) {
+    std::string nick = "Bob" + std::to_string(round);
+    referred.push_back(Join(nick));
+    for (std::vector<Job>& side : jobs) {
+      Player referrer = SignIn("referrer " + std::to_string(ticket));
+      Save(referrer, Record("R" + std::to_string(ticket), 20));
+      side.push_back(JobOf(referrer, "user-fillRecommender", {{"recommender", nick}, {"user", "R"}}));
+    }
   }
   Service other(ServiceOptions{.database = database, .asset_dir = folder, .seed = 2, .limits = limits});
+  std::barrier together(2);
   std::atomic<int> paid = 0;
-  auto refer = [&](Service& at, auto begin, auto end) {
-    for (auto job = begin; job != end; ++job) paid += at.Process({&*job, 1})[0].response.ok();
+  auto refer = [&](Service& at, const std::vector<Job>& own) {
+    for (const Job& job : own) {
+      together.arrive_and_wait();
+      paid += at.Process({&job, 1})[0].response.ok();
+    }
   };
   {
-    // From both ends, so that the two meet at different referrers.
-    std::jthread one([&] { refer(*service, jobs.begin(), jobs.end()); });
-    std::jthread two([&] { refer(other, jobs.rbegin(), jobs.rend()); });
+    std::jthread one([&] { refer(*service, jobs[0]); });
+    std::jthread two([&] { refer(other, jobs[1]); });
   }
-  EXPECT_EQ(paid, 3);
-  EXPECT_EQ(Get(bob, "mails/" + bob.uid).Size(), 3u);
+  EXPECT_EQ(paid, kRounds);
+  for (const Player& player : referred) EXPECT_EQ(Get(player, "mails/" + player.uid).Size(), 1u);
 }
 
 TEST_P(AbuseTest, SavesAreAnsweredWhilePasswordsWaitForTheirHash) {

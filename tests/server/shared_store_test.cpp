@@ -1,10 +1,14 @@
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <map>
 #include <thread>
 
 #include "platform/utf8.h"
+#include "server/refusal.h"
 #include "server/service/service.h"
+#include "server/store/nodes.h"
+#include "server/store/paths.h"
 #include "tests/server/store_test.h"
 
 namespace server {
@@ -154,6 +158,72 @@ TEST_P(SharedStoreTest, TwoServersWritingAtOnceLoseAndDoubleNothing) {
   int64_t referred = *db.Number("SELECT COUNT(*) FROM marks WHERE mark = 'referred'");
   EXPECT_GT(referred, 0);
   EXPECT_EQ(db.Number("SELECT COUNT(*) FROM nodes WHERE path LIKE :mails", {"mails/" + uids[0] + "/%"}), referred);
+}
+
+TEST_P(SharedStoreTest, TwoServersFillingOneMailboxAtOnceStopAtItsBound) {
+  constexpr int kRounds = 16;
+  Database dbs[2] = {Database(database), Database(database)};
+  std::barrier together(2);
+  std::atomic<int> taken = 0;
+  auto push = [&](Database& db) {
+    for (int round = 0; round < kRounds; ++round) {
+      together.arrive_and_wait();
+      try {
+        db.Transact([&] { paths::Push(db, Path("mails/owner" + std::to_string(round)), Json::Object()); });
+        ++taken;
+      } catch (const Refusal&) {
+      }
+    }
+  };
+  dbs[0].Transact([&] {
+    for (int round = 0; round < kRounds; ++round) {
+      for (int i = 1; i < paths::kMailboxSize; ++i) {
+        paths::Push(dbs[0], Path("mails/owner" + std::to_string(round)), Json::Object());
+      }
+    }
+  });
+  { std::jthread first(push, std::ref(dbs[0])), second(push, std::ref(dbs[1])); }
+  EXPECT_EQ(taken, kRounds) << "one of each two mails fits";
+  for (int round = 0; round < kRounds; ++round) {
+    EXPECT_EQ(nodes::CountChildren(dbs[0], "mails/owner" + std::to_string(round)), paths::kMailboxSize);
+  }
+}
+
+TEST_P(SharedStoreTest, TwoServersStartingTogetherOnAnOldStoreBothOpenIt) {
+  constexpr int kRounds = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    {
+      // A store as it was before it kept the keys of nicknames, or one still empty.
+      Database db(database);
+      if (round % 2) {
+        for (const char* table : {"players", "nick_claims"}) {
+          db.Run(std::string("DROP INDEX ") + table + "_by_key");
+          db.Run(std::string("ALTER TABLE ") + table + " DROP COLUMN nick_key");
+        }
+        db.Run("INSERT INTO players VALUES (:uid, :nick, 0, '{}')",
+               {"uid-" + std::to_string(round), "Ranger" + std::to_string(round)});
+      } else {
+        for (const char* table : {"players", "nick_claims", "scores", "tallies", "nodes", "counters"}) {
+          db.Run(std::string("DROP TABLE ") + table);
+        }
+      }
+    }
+    std::barrier together(2);
+    std::atomic<int> opened = 0;
+    auto open = [&] {
+      together.arrive_and_wait();
+      try {
+        Database db(database);
+        ++opened;
+      } catch (const DatabaseError& error) {
+        ADD_FAILURE() << error.what();
+      }
+    };
+    { std::jthread first(open), second(open); }
+    ASSERT_EQ(opened, 2) << "round " << round;
+  }
+  Database db(database);
+  EXPECT_EQ(db.Number("SELECT COUNT(*) FROM players WHERE nick_key IS NOT NULL"), 1);
 }
 
 }  // namespace

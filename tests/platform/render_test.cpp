@@ -341,7 +341,10 @@ TEST_F(RenderTest, ACoveredScreenIsDrawnAgainOnlyWhenWhatItShowsChanges) {
   auto& clock = canvas.AddChild("clock").Add<Text>();
   clock.SetText("12:00:00");
   EXPECT_TRUE(Display::Draw());
+  EXPECT_GT(Screen::pixels_shaded(), 0);
   EXPECT_FALSE(Display::Draw());
+  EXPECT_EQ(Screen::pixels_shaded(), 0);
+  EXPECT_EQ(Screen::draw_calls(), 0);
   rock.node()->SetPosition({0.3f, 0});
   EXPECT_FALSE(Display::Draw());
   clock.SetText("12:00:01");

@@ -209,10 +209,14 @@ TEST_F(RenderTest, APageIsDroppedWhileUnusedAndComesBack) {
 }
 
 TEST_F(RenderTest, SpritesDrawnWithinTheirOutlinesLookAsIfDrawnWhole) {
-  // Near its baked size, further off and turned, and so small that the page's coarser levels are sampled.
+  // Near its baked size, further off and turned, so small that the page's coarser levels are sampled, mirrored, and
+  // squashed along one side.
   const struct {
-    float scale, degrees;
-  } drawings[] = {{1.7f, 0}, {1, 0}, {0.8f, 30}, {0.55f, 0}, {0.4f, -50}, {0.3f, 10}, {0.15f, 0}};
+    Vec2 scale;
+    float degrees;
+  } drawings[] = {{{1.7f, 1.7f}, 0},   {{1, 1}, 0},        {{0.8f, 0.8f}, 30},  {{0.55f, 0.55f}, 0},
+                  {{0.4f, 0.4f}, -50}, {{0.3f, 0.3f}, 10}, {{0.15f, 0.15f}, 0}, {{-1, 1}, 0},
+                  {{0.6f, -0.6f}, 25}, {{1.2f, 0.3f}, 0},  {{0.25f, 1.1f}, -15}};
   const auto most_apart = [](const Screen::Pixels& a, const Screen::Pixels& b) {
     int most = 0;
     for (size_t i = 0; i < a.rgb.size(); ++i) most = std::max(most, std::abs(a.rgb[i] - b.rgb[i]));
@@ -230,7 +234,8 @@ TEST_F(RenderTest, SpritesDrawnWithinTheirOutlinesLookAsIfDrawnWhole) {
       renderer.SetSprite(&whole);
       const Screen::Pixels wanted = Screen::Capture();
       renderer.SetSprite(&traced);
-      EXPECT_LE(most_apart(Screen::Capture(), wanted), 2) << path << " at " << scale << ", turned " << degrees;
+      EXPECT_LE(most_apart(Screen::Capture(), wanted), 2)
+          << path << " at " << scale.x << " by " << scale.y << ", turned " << degrees;
       EXPECT_GT(LitPixels(), 0);
     }
   }

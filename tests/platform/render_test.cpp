@@ -357,3 +357,17 @@ TEST_F(RenderTest, ACoveredScreenIsDrawnAgainOnlyWhenWhatItShowsChanges) {
   EXPECT_FALSE(Display::Draw());
   EXPECT_THAT(At(Screen::Capture(), {0.5f, 0.5f}), LooksLike(kBlue));
 }
+
+TEST_F(RenderTest, AWorldHiddenForLongKeepsItsPages) {
+  Put(rock_, {});
+  Display::Draw();
+  Node& canvas = *Spawn<Canvas>().node();
+  CoverScreen(canvas, kBlue);
+  auto& clock = canvas.AddChild("clock").Add<Text>();
+  // Far longer than an unused page is kept, with a picture drawn now and then, as the saver's clock does.
+  for (int i = 0; i < 4000; ++i) {
+    if ((Screen::pictures_drawn() + 1) % 100 == 0) clock.SetText(std::to_string(i));
+    Display::Draw();
+  }
+  EXPECT_NE(rock_.texture->gl_name, 0u);
+}

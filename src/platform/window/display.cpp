@@ -139,7 +139,8 @@ bool Paint(bool may_skip) {
   drawn_canvases = &ui;
   must_redraw = false;
   drawn_texture_changes = Textures::changes();
-  if (pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
+  // The pages of a world that a layer hides stay, so that it comes back without waiting for them to be read again.
+  if (shows_world && pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
   return true;
 }
 

@@ -209,10 +209,14 @@ TEST_F(RenderTest, APageIsDroppedWhileUnusedAndComesBack) {
 }
 
 TEST_F(RenderTest, SpritesDrawnWithinTheirOutlinesLookAsIfDrawnWhole) {
-  // Near its baked size, further off and turned, and so small that the page's coarser levels are sampled.
+  // Near its baked size, further off and turned, so small that the page's coarser levels are sampled, mirrored, and
+  // squashed along one side.
   const struct {
-    float scale, degrees;
-  } drawings[] = {{1.7f, 0}, {1, 0}, {0.8f, 30}, {0.55f, 0}, {0.4f, -50}, {0.3f, 10}, {0.15f, 0}};
+    Vec2 scale;
+    float degrees;
+  } drawings[] = {{{1.7f, 1.7f}, 0},   {{1, 1}, 0},        {{0.8f, 0.8f}, 30},  {{0.55f, 0.55f}, 0},
+                  {{0.4f, 0.4f}, -50}, {{0.3f, 0.3f}, 10}, {{0.15f, 0.15f}, 0}, {{-1, 1}, 0},
+                  {{0.6f, -0.6f}, 25}, {{1.2f, 0.3f}, 0},  {{0.25f, 1.1f}, -15}};
   const auto most_apart = [](const Screen::Pixels& a, const Screen::Pixels& b) {
     int most = 0;
     for (size_t i = 0; i < a.rgb.size(); ++i) most = std::max(most, std::abs(a.rgb[i] - b.rgb[i]));
@@ -230,7 +234,8 @@ TEST_F(RenderTest, SpritesDrawnWithinTheirOutlinesLookAsIfDrawnWhole) {
       renderer.SetSprite(&whole);
       const Screen::Pixels wanted = Screen::Capture();
       renderer.SetSprite(&traced);
-      EXPECT_LE(most_apart(Screen::Capture(), wanted), 2) << path << " at " << scale << ", turned " << degrees;
+      EXPECT_LE(most_apart(Screen::Capture(), wanted), 2)
+          << path << " at " << scale.x << " by " << scale.y << ", turned " << degrees;
       EXPECT_GT(LitPixels(), 0);
     }
   }
@@ -341,11 +346,28 @@ TEST_F(RenderTest, ACoveredScreenIsDrawnAgainOnlyWhenWhatItShowsChanges) {
   auto& clock = canvas.AddChild("clock").Add<Text>();
   clock.SetText("12:00:00");
   EXPECT_TRUE(Display::Draw());
+  EXPECT_GT(Screen::pixels_shaded(), 0);
   EXPECT_FALSE(Display::Draw());
+  EXPECT_EQ(Screen::pixels_shaded(), 0);
+  EXPECT_EQ(Screen::draw_calls(), 0);
   rock.node()->SetPosition({0.3f, 0});
   EXPECT_FALSE(Display::Draw());
   clock.SetText("12:00:01");
   EXPECT_TRUE(Display::Draw());
   EXPECT_FALSE(Display::Draw());
   EXPECT_THAT(At(Screen::Capture(), {0.5f, 0.5f}), LooksLike(kBlue));
+}
+
+TEST_F(RenderTest, AWorldHiddenForLongKeepsItsPages) {
+  Put(rock_, {});
+  Display::Draw();
+  Node& canvas = *Spawn<Canvas>().node();
+  CoverScreen(canvas, kBlue);
+  auto& clock = canvas.AddChild("clock").Add<Text>();
+  // Far longer than an unused page is kept, with a picture drawn now and then, as the saver's clock does.
+  for (int i = 0; i < 4000; ++i) {
+    if ((Screen::pictures_drawn() + 1) % 100 == 0) clock.SetText(std::to_string(i));
+    Display::Draw();
+  }
+  EXPECT_NE(rock_.texture->gl_name, 0u);
 }

@@ -121,8 +121,12 @@ bool Paint(bool may_skip) {
   if (shows_world) WorldDrawing::Gather(world, picture.min());
   const uint64_t texture_changes = Textures::changes();
   if (may_skip && !shows_world && !must_redraw && before.hides_view() && texture_changes == drawn_texture_changes &&
-      ui.SameAs(before))
+      ui.SameAs(before)) {
+    // Nothing was drawn, and nothing was shaded.
+    calls = 0;
+    drawn_world = drawn_canvases = nullptr;
     return false;
+  }
 
   const bool covered = ui.hides_view() || (world.hides_view() && world.viewport() == picture);
   if (!covered || picture != Rect{0, 0, drawable.x, drawable.y}) {
@@ -135,7 +139,8 @@ bool Paint(bool may_skip) {
   drawn_canvases = &ui;
   must_redraw = false;
   drawn_texture_changes = Textures::changes();
-  if (pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
+  // The pages of a world that a layer hides stay, so that it comes back without waiting for them to be read again.
+  if (shows_world && pictures % kPicturesToKeepPages == 0) Textures::DropOlderThan(pictures - kPicturesToKeepPages + 1);
   return true;
 }
 

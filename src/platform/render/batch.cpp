@@ -76,7 +76,7 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
     return run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
   };
   const auto suits = [&](const Run& run) {
-    return has_texture(run) && Joins(run, program) && run.blended == blended && run.clip == clip_;
+    return run.blended == blended && Joins(run, program) && has_texture(run) && run.clip == clip_;
   };
   size_t first = 0;
   while (first < run_count_ && !suits(runs_[first])) ++first;
@@ -86,14 +86,15 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   // A slower program, or blending, draws the quad all the same. That beats a draw call for each fighter of a crowd,
   // but the effects program costs so much more a pixel that only small pictures gain by it.
   Run* slower = nullptr;
-  const bool is_small =
-      group_ && group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y <= kMostPixelsForEffects;
+  const auto is_small = [this] {
+    return group_ && group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y <= kMostPixelsForEffects;
+  };
   for (size_t i = run_count_; i-- > 0;) {
     Run& run = runs_[i];
     if (i == first) return run;
     if (suits(run)) earliest = &run;
-    if (run.clip == clip_ && run.texture == texture && run.program > program && run.program != Program::RoundedRect &&
-        (run.blended || !blended) && (run.program != Program::Effects || is_small))
+    if (run.texture == texture && run.program > program && run.program != Program::RoundedRect &&
+        (run.blended || !blended) && run.clip == clip_ && (run.program != Program::Effects || is_small()))
       slower = &run;
     const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
     if (!group_ || (lies_under(run.covered_bounds) && std::any_of(run.covered.begin(), run.covered.end(), lies_under)))
@@ -123,11 +124,15 @@ Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
     current_ = &FindRun(texture ? texture : Textures::White(), program, blended);
     if (group_) {
       Rect& bounds = current_->covered_bounds;
-      const Vec2 low = bounds.min(), high = bounds.max();
-      bounds = current_->covered.empty() ? *group_ : Rect{std::min(low.x, group_->x), std::min(low.y, group_->y), 0, 0};
-      if (!current_->covered.empty()) {
-        bounds.width = std::max(high.x, group_->max().x) - bounds.x;
-        bounds.height = std::max(high.y, group_->max().y) - bounds.y;
+      if (current_->covered.empty()) {
+        bounds = *group_;
+      } else {
+        const float right = std::max(bounds.x + bounds.width, group_->x + group_->width),
+                    top = std::max(bounds.y + bounds.height, group_->y + group_->height);
+        bounds.x = std::min(bounds.x, group_->x);
+        bounds.y = std::min(bounds.y, group_->y);
+        bounds.width = right - bounds.x;
+        bounds.height = top - bounds.y;
       }
       current_->covered.push_back(*group_);
       current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
@@ -152,8 +157,9 @@ Batch::Vertex* Batch::Append(Run& run, const Material& material) {
     blank.effects =
         Pack({turn - std::floor(turn), DissolveOf(material), material.shader == Shader::Spirit ? 1.0f : 0, 0});
   }
-  for (int i = 0; i < 4; ++i) run.vertices.push_back(blank);
-  return &run.vertices.back() - 3;
+  const size_t first = run.vertices.size();
+  run.vertices.resize(first + 4, blank);
+  return &run.vertices[first];
 }
 
 Batch::Program Batch::ProgramFor(const Material& material) {
@@ -161,14 +167,13 @@ Batch::Program Batch::ProgramFor(const Material& material) {
   return material.add == Colors::kBlack ? Program::Plain : Program::Tinted;
 }
 
-Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, const Affine& to_world,
-                                 Rect box) const {
+Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, Vec2 world_across,
+                                 Vec2 world_up) const {
   const Program program = ProgramFor(material);
   // Without a texture every corner reads the same texel.
   if (program != Program::Plain) return program;
   if (!texture || !texture->has_levels) return Program::Sharp;
-  const Vec2 across = to_pixels_.Vector(to_world.x_axis * box.width),
-             up = to_pixels_.Vector(to_world.y_axis * box.height);
+  const Vec2 across = to_pixels_.Vector(world_across), up = to_pixels_.Vector(world_up);
   // A slanted box would stretch its texels further than either side says.
   const float slant = across.x * up.x + across.y * up.y;
   if (slant * slant > 1e-6f * across.SqrLength() * up.SqrLength()) return program;
@@ -189,7 +194,9 @@ void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& m
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
                 const Material& material, bool opaque) {
   const uint32_t shade = Shade(color, material);
-  const Program program = ProgramFor(material, texture, uv_max - uv_min, to_world, box);
+  const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
+             up = to_world.y_axis * box.height;
+  const Program program = ProgramFor(material, texture, uv_max - uv_min, across, up);
   bool blended = true;
   if ((opaque || !texture) && shade >> 24 == 255 && program != Program::Effects) {
     const Affine to_pixels = to_pixels_ * to_world;
@@ -205,8 +212,6 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
     }
   }
   Vertex* vertices = Append(RunFor(texture, program, blended), material);
-  const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
-             up = to_world.y_axis * box.height;
   if (!texture) uv_min = uv_max = kWhiteSpot;
   const Vec2 positions[] = {corner, corner + up, corner + up + across, corner + across};
   const Vec2 uvs[] = {uv_min, {uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}};
@@ -243,10 +248,10 @@ float Batch::SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world,
 
 void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
                     const Material& material) {
-  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, sprite.uv_max - sprite.uv_min, to_world, box));
-  const uint32_t shade = Shade(color, material);
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
+  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, uv_span, across, up));
+  const uint32_t shade = Shade(color, material);
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
   const size_t count = outline.size();
   for (size_t first = 1; first + 1 < count; first += 2) {

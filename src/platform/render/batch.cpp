@@ -1,5 +1,6 @@
 #include "platform/render/batch.h"
 
+#include <array>
 #include <span>
 
 #include "platform/render/sprite_library.h"
@@ -72,11 +73,11 @@ void Batch::Group(Rect bounds) {
 }
 
 Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
-  const auto has_texture = [&](const Run& run) {
-    return run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
-  };
+  // Looked at for every call gathered so far, for every picture of the world: the cheapest tests go first.
+  const bool is_white = texture == Textures::White();
   const auto suits = [&](const Run& run) {
-    return run.blended == blended && Joins(run, program) && has_texture(run) && run.clip == clip_;
+    return (run.texture == texture || (is_white && HasWhiteSpot(*run.texture))) && run.blended == blended &&
+           Joins(run, program) && run.clip == clip_;
   };
   size_t first = 0;
   while (first < run_count_ && !suits(runs_[first])) ++first;
@@ -150,16 +151,15 @@ uint32_t Batch::Shade(Color color, const Material& material) const {
   return Pack((color * alpha).WithAlpha(material.shader == Shader::Additive ? 0 : alpha));
 }
 
-Batch::Vertex* Batch::Append(Run& run, const Material& material) {
+Batch::Vertex* Batch::Append(Run& run, const Material& material, size_t quads) {
   Vertex blank{.add = material.add == Colors::kBlack ? 0 : Pack(material.add)};
   if (run.program == Program::Effects) {
     const float turn = material.hue_shift / 360;
     blank.effects =
         Pack({turn - std::floor(turn), DissolveOf(material), material.shader == Shader::Spirit ? 1.0f : 0, 0});
   }
-  const size_t first = run.vertices.size();
-  run.vertices.resize(first + 4, blank);
-  return &run.vertices[first];
+  for (size_t i = 0; i < 4 * quads; ++i) run.vertices.push_back(blank);
+  return &run.vertices.back() - (4 * quads - 1);
 }
 
 Batch::Program Batch::ProgramFor(const Material& material) {
@@ -168,11 +168,16 @@ Batch::Program Batch::ProgramFor(const Material& material) {
 }
 
 Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, Vec2 world_across,
-                                 Vec2 world_up) const {
+                                 Vec2 world_up, bool blended) const {
   const Program program = ProgramFor(material);
   // Without a texture every corner reads the same texel.
   if (program != Program::Plain) return program;
   if (!texture || !texture->has_levels) return Program::Sharp;
+  // A call that is no longer sharp takes the quad either way, and stays as it is; this spares the reckoning below
+  // for most of the slices of a frame and the letters of a text.
+  const bool joins_either_way = current_ && current_->texture == texture && current_->blended == blended &&
+                                (current_->program == Program::Plain || current_->program == Program::Tinted);
+  if (joins_either_way) return program;
   const Vec2 across = to_pixels_.Vector(world_across), up = to_pixels_.Vector(world_up);
   // A slanted box would stretch its texels further than either side says.
   const float slant = across.x * up.x + across.y * up.y;
@@ -196,9 +201,8 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
   const uint32_t shade = Shade(color, material);
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height;
-  const Program program = ProgramFor(material, texture, uv_max - uv_min, across, up);
   bool blended = true;
-  if ((opaque || !texture) && shade >> 24 == 255 && program != Program::Effects) {
+  if ((opaque || !texture) && shade >> 24 == 255 && !HasEffects(material)) {
     const Affine to_pixels = to_pixels_ * to_world;
     const Rect pixels = to_pixels.Bounds(box);
     blended = pixels.width * pixels.height < kLeastUnblendedPixels;
@@ -211,6 +215,7 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
       hides_view_ = true;
     }
   }
+  const Program program = ProgramFor(material, texture, uv_max - uv_min, across, up, blended);
   Vertex* vertices = Append(RunFor(texture, program, blended), material);
   if (!texture) uv_min = uv_max = kWhiteSpot;
   const Vec2 positions[] = {corner, corner + up, corner + up + across, corner + across};
@@ -250,15 +255,22 @@ void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const A
                     const Material& material) {
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
-  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, uv_span, across, up));
+  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, uv_span, across, up, true));
   const uint32_t shade = Shade(color, material);
+  // Each corner but the first and last stands in two quads: it is placed once.
+  const size_t count = std::min(outline.size(), sprite.outline.size());
+  if (count < 3) return;
+  std::array<Vec2, std::tuple_size_v<decltype(Sprite::outline)>> positions, uvs;
+  for (size_t i = 0; i < count; ++i) {
+    positions[i] = corner + across * outline[i].x + up * outline[i].y;
+    uvs[i] = sprite.uv_min + uv_span * outline[i];
+  }
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
-  const size_t count = outline.size();
+  Vertex* vertex = Append(run, material, (count - 1) / 2);
   for (size_t first = 1; first + 1 < count; first += 2) {
-    Vertex* vertex = Append(run, material);
     for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)}) {
-      vertex->position = corner + across * outline[i].x + up * outline[i].y;
-      vertex->uv = sprite.uv_min + uv_span * outline[i];
+      vertex->position = positions[i];
+      vertex->uv = uvs[i];
       vertex++->color = shade;
     }
   }

@@ -158,7 +158,9 @@ Batch::Vertex* Batch::Append(Run& run, const Material& material, size_t quads) {
     blank.effects =
         Pack({turn - std::floor(turn), DissolveOf(material), material.shader == Shader::Spirit ? 1.0f : 0, 0});
   }
-  for (size_t i = 0; i < 4 * quads; ++i) run.vertices.push_back(blank);
+  for (size_t quad = 0; quad < quads; ++quad) {
+    for (int i = 0; i < 4; ++i) run.vertices.push_back(blank);
+  }
   return &run.vertices.back() - (4 * quads - 1);
 }
 

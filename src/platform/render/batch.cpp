@@ -1,5 +1,6 @@
 #include "platform/render/batch.h"
 
+#include <array>
 #include <span>
 
 #include "platform/render/sprite_library.h"
@@ -72,11 +73,11 @@ void Batch::Group(Rect bounds) {
 }
 
 Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
-  const auto has_texture = [&](const Run& run) {
-    return run.texture == texture || (texture == Textures::White() && HasWhiteSpot(*run.texture));
-  };
+  // Looked at for every call gathered so far, for every picture of the world: the cheapest tests go first.
+  const bool is_white = texture == Textures::White();
   const auto suits = [&](const Run& run) {
-    return has_texture(run) && Joins(run, program) && run.blended == blended && run.clip == clip_;
+    return (run.texture == texture || (is_white && HasWhiteSpot(*run.texture))) && run.blended == blended &&
+           Joins(run, program) && run.clip == clip_;
   };
   size_t first = 0;
   while (first < run_count_ && !suits(runs_[first])) ++first;
@@ -86,14 +87,15 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   // A slower program, or blending, draws the quad all the same. That beats a draw call for each fighter of a crowd,
   // but the effects program costs so much more a pixel that only small pictures gain by it.
   Run* slower = nullptr;
-  const bool is_small =
-      group_ && group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y <= kMostPixelsForEffects;
+  const auto is_small = [this] {
+    return group_ && group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y <= kMostPixelsForEffects;
+  };
   for (size_t i = run_count_; i-- > 0;) {
     Run& run = runs_[i];
     if (i == first) return run;
     if (suits(run)) earliest = &run;
-    if (run.clip == clip_ && run.texture == texture && run.program > program && run.program != Program::RoundedRect &&
-        (run.blended || !blended) && (run.program != Program::Effects || is_small))
+    if (run.texture == texture && run.program > program && run.program != Program::RoundedRect &&
+        (run.blended || !blended) && run.clip == clip_ && (run.program != Program::Effects || is_small()))
       slower = &run;
     const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
     if (!group_ || (lies_under(run.covered_bounds) && std::any_of(run.covered.begin(), run.covered.end(), lies_under)))
@@ -123,11 +125,15 @@ Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
     current_ = &FindRun(texture ? texture : Textures::White(), program, blended);
     if (group_) {
       Rect& bounds = current_->covered_bounds;
-      const Vec2 low = bounds.min(), high = bounds.max();
-      bounds = current_->covered.empty() ? *group_ : Rect{std::min(low.x, group_->x), std::min(low.y, group_->y), 0, 0};
-      if (!current_->covered.empty()) {
-        bounds.width = std::max(high.x, group_->max().x) - bounds.x;
-        bounds.height = std::max(high.y, group_->max().y) - bounds.y;
+      if (current_->covered.empty()) {
+        bounds = *group_;
+      } else {
+        const float right = std::max(bounds.x + bounds.width, group_->x + group_->width),
+                    top = std::max(bounds.y + bounds.height, group_->y + group_->height);
+        bounds.x = std::min(bounds.x, group_->x);
+        bounds.y = std::min(bounds.y, group_->y);
+        bounds.width = right - bounds.x;
+        bounds.height = top - bounds.y;
       }
       current_->covered.push_back(*group_);
       current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
@@ -145,15 +151,17 @@ uint32_t Batch::Shade(Color color, const Material& material) const {
   return Pack((color * alpha).WithAlpha(material.shader == Shader::Additive ? 0 : alpha));
 }
 
-Batch::Vertex* Batch::Append(Run& run, const Material& material) {
+Batch::Vertex* Batch::Append(Run& run, const Material& material, size_t quads) {
   Vertex blank{.add = material.add == Colors::kBlack ? 0 : Pack(material.add)};
   if (run.program == Program::Effects) {
     const float turn = material.hue_shift / 360;
     blank.effects =
         Pack({turn - std::floor(turn), DissolveOf(material), material.shader == Shader::Spirit ? 1.0f : 0, 0});
   }
-  for (int i = 0; i < 4; ++i) run.vertices.push_back(blank);
-  return &run.vertices.back() - 3;
+  for (size_t quad = 0; quad < quads; ++quad) {
+    for (int i = 0; i < 4; ++i) run.vertices.push_back(blank);
+  }
+  return &run.vertices.back() - (4 * quads - 1);
 }
 
 Batch::Program Batch::ProgramFor(const Material& material) {
@@ -161,14 +169,18 @@ Batch::Program Batch::ProgramFor(const Material& material) {
   return material.add == Colors::kBlack ? Program::Plain : Program::Tinted;
 }
 
-Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, const Affine& to_world,
-                                 Rect box) const {
+Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, Vec2 world_across,
+                                 Vec2 world_up, bool blended) const {
   const Program program = ProgramFor(material);
   // Without a texture every corner reads the same texel.
   if (program != Program::Plain) return program;
   if (!texture || !texture->has_levels) return Program::Sharp;
-  const Vec2 across = to_pixels_.Vector(to_world.x_axis * box.width),
-             up = to_pixels_.Vector(to_world.y_axis * box.height);
+  // A call that is no longer sharp takes the quad either way, and stays as it is; this spares the reckoning below
+  // for most of the slices of a frame and the letters of a text.
+  const bool joins_either_way = current_ && current_->texture == texture && current_->blended == blended &&
+                                (current_->program == Program::Plain || current_->program == Program::Tinted);
+  if (joins_either_way) return program;
+  const Vec2 across = to_pixels_.Vector(world_across), up = to_pixels_.Vector(world_up);
   // A slanted box would stretch its texels further than either side says.
   const float slant = across.x * up.x + across.y * up.y;
   if (slant * slant > 1e-6f * across.SqrLength() * up.SqrLength()) return program;
@@ -189,9 +201,10 @@ void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& m
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
                 const Material& material, bool opaque) {
   const uint32_t shade = Shade(color, material);
-  const Program program = ProgramFor(material, texture, uv_max - uv_min, to_world, box);
+  const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
+             up = to_world.y_axis * box.height;
   bool blended = true;
-  if ((opaque || !texture) && shade >> 24 == 255 && program != Program::Effects) {
+  if ((opaque || !texture) && shade >> 24 == 255 && !HasEffects(material)) {
     const Affine to_pixels = to_pixels_ * to_world;
     const Rect pixels = to_pixels.Bounds(box);
     blended = pixels.width * pixels.height < kLeastUnblendedPixels;
@@ -204,9 +217,8 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
       hides_view_ = true;
     }
   }
+  const Program program = ProgramFor(material, texture, uv_max - uv_min, across, up, blended);
   Vertex* vertices = Append(RunFor(texture, program, blended), material);
-  const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
-             up = to_world.y_axis * box.height;
   if (!texture) uv_min = uv_max = kWhiteSpot;
   const Vec2 positions[] = {corner, corner + up, corner + up + across, corner + across};
   const Vec2 uvs[] = {uv_min, {uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}};
@@ -243,17 +255,24 @@ float Batch::SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world,
 
 void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
                     const Material& material) {
-  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, sprite.uv_max - sprite.uv_min, to_world, box));
-  const uint32_t shade = Shade(color, material);
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
+  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, uv_span, across, up, true));
+  const uint32_t shade = Shade(color, material);
+  // Each corner but the first and last stands in two quads: it is placed once.
+  const size_t count = std::min(outline.size(), sprite.outline.size());
+  if (count < 3) return;
+  std::array<Vec2, std::tuple_size_v<decltype(Sprite::outline)>> positions, uvs;
+  for (size_t i = 0; i < count; ++i) {
+    positions[i] = corner + across * outline[i].x + up * outline[i].y;
+    uvs[i] = sprite.uv_min + uv_span * outline[i];
+  }
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
-  const size_t count = outline.size();
+  Vertex* vertex = Append(run, material, (count - 1) / 2);
   for (size_t first = 1; first + 1 < count; first += 2) {
-    Vertex* vertex = Append(run, material);
     for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)}) {
-      vertex->position = corner + across * outline[i].x + up * outline[i].y;
-      vertex->uv = sprite.uv_min + uv_span * outline[i];
+      vertex->position = positions[i];
+      vertex->uv = uvs[i];
       vertex++->color = shade;
     }
   }

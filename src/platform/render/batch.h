@@ -101,10 +101,13 @@ class Batch {
   Run& RunFor(Texture* texture, Program program, bool blended = true);
   Run& FindRun(Texture* texture, Program program, bool blended);
   static Program ProgramFor(const Material& material);
-  /// `ProgramFor`, or `Sharp` where it draws the same: for `box` of the space `to_world`, which shows `uv_size` of
-  /// the texture.
-  Program ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, const Affine& to_world, Rect box) const;
-  Vertex* Append(Run& run, const Material& material);
+  /// `ProgramFor`, or `Sharp` where it draws the same: for a parallelogram of the world with sides `world_across`
+  /// and `world_up`, which shows `uv_size` of the texture. Where the quad will go into the current draw call, and
+  /// leave it as it is, whichever of the two it takes, it may say `Plain` where `Sharp` would do.
+  Program ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, Vec2 world_across, Vec2 world_up,
+                     bool blended) const;
+  /// Room for `quads` quads, their corners yet to be placed.
+  Vertex* Append(Run& run, const Material& material, size_t quads = 1);
   uint32_t Shade(Color color, const Material& material) const;
   void Draw(const Run& run) const;
   /// Of the view, and of the run's clip, in world units.

@@ -74,13 +74,11 @@ Texture* White() {
   return white;
 }
 
-Vec2 SizeOf(Texture& texture) {
-  if (texture.width == 0 && !texture.file.empty()) {
-    const Bitmap size = ReadSize(texture.file);
-    texture.width = size.width;
-    texture.height = size.height;
-  }
-  return {static_cast<float>(texture.width), static_cast<float>(texture.height)};
+void ReadSizeOf(Texture& texture) {
+  if (texture.file.empty()) return;
+  const Bitmap size = ReadSize(texture.file);
+  texture.width = size.width;
+  texture.height = size.height;
 }
 
 void Bind(Texture& texture) {

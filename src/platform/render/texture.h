@@ -25,8 +25,13 @@ namespace Textures {
 Texture* ForFile(const std::string& asset_path, bool repeats);
 /// Plain white.
 Texture* White();
-/// In texels, of a texture with a file.
-Vec2 SizeOf(Texture& texture);
+/// Fills in the size of a texture with a file from the file.
+void ReadSizeOf(Texture& texture);
+/// In texels, of a texture with a file. Asked for each quad, so the file is read only the first time.
+inline Vec2 SizeOf(Texture& texture) {
+  if (texture.width == 0) ReadSizeOf(texture);
+  return {static_cast<float>(texture.width), static_cast<float>(texture.height)};
+}
 void Bind(Texture& texture);
 
 /// Makes `texture` a clear square of coverage values, which draw as white.

@@ -371,3 +371,23 @@ TEST_F(RenderTest, AWorldHiddenForLongKeepsItsPages) {
   }
   EXPECT_NE(rock_.texture->gl_name, 0u);
 }
+
+TEST_F(RenderTest, ABarAcrossTheBottomOfTheScreenLeavesTheWorldUnderItUndrawn) {
+  // Half of the rock lies under a bar over the lower half of the screen.
+  Put(rock_, {0, -rock_.bounds().center().y});
+  const Vec2 above{0, rock_.size.y / 4}, under{0, -rock_.size.y / 4};
+  const Screen::Pixels bare = Screen::Capture();
+  const double rock_alone = Screen::pixels_shaded();
+  Image& bar = CoverScreen(*Spawn<Canvas>().node(), kBlue.WithAlpha(0.5f));
+  RectTransform::Of(*bar.node()).SetAnchors({0, 0}, {1, 0.5f});
+  Screen::Capture();
+  const double under_a_veil = Screen::pixels_shaded();
+
+  bar.SetColor(kBlue);
+  const Screen::Pixels picture = Screen::Capture();
+  EXPECT_THAT(At(picture, above), LooksLike(At(bare, above)));
+  EXPECT_THAT(At(picture, under), LooksLike(kBlue));
+  const double spared = under_a_veil - Screen::pixels_shaded();
+  EXPECT_GT(spared, rock_alone * 0.3);
+  EXPECT_LT(spared, rock_alone * 0.7);
+}

@@ -57,9 +57,18 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
       {-1, -1, 2, 2});
   to_pixels_ = Affine{{viewport.width / 2, 0}, {0, viewport.height / 2}, viewport.center()} * to_view;
   hides_view_ = false;
+  covered_from_bottom_ = hidden_from_bottom_ = 0;
   run_count_ = 0;
   current_ = nullptr;
   group_ = clip_ = std::nullopt;
+}
+
+void Batch::HideBottom(float pixels) {
+  const bool upright = to_view_.x_axis.y == 0 && to_view_.y_axis.x == 0 && to_view_.y_axis.y > 0;
+  hidden_from_bottom_ = upright ? std::clamp(pixels, 0.0f, viewport_.height) : 0;
+  const float cut = view_.height * hidden_from_bottom_ / viewport_.height;
+  view_.y += cut;
+  view_.height -= cut;
 }
 
 void Batch::SetClip(std::optional<Rect> clip) {
@@ -216,6 +225,8 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
       current_ = nullptr;
       hides_view_ = true;
     }
+    if (upright && !clip_ && pixels.Contains(view.min()) && pixels.max().x >= view.max().x)
+      covered_from_bottom_ = std::max(covered_from_bottom_, pixels.max().y - kCoverSlack - viewport_.y);
   }
   const Program program = ProgramFor(material, texture, uv_max - uv_min, across, up, blended);
   Vertex* vertices = Append(RunFor(texture, program, blended), material);
@@ -279,7 +290,9 @@ void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const A
 }
 
 bool Batch::SameAs(const Batch& other) const {
-  if (run_count_ != other.run_count_ || viewport_ != other.viewport_ || to_view_ != other.to_view_) return false;
+  if (run_count_ != other.run_count_ || viewport_ != other.viewport_ || to_view_ != other.to_view_ ||
+      hidden_from_bottom_ != other.hidden_from_bottom_)
+    return false;
   for (size_t i = 0; i < run_count_; ++i) {
     const Run &run = runs_[i], &was = other.runs_[i];
     if (run.texture != was.texture || run.program != was.program || run.blended != was.blended ||

@@ -23,11 +23,18 @@ class Batch {
   int End();
   /// Something opaque that was gathered covers the whole view, and nothing gathered before it is drawn.
   bool hides_view() const { return hides_view_; }
+  /// How far up from the bottom of the view, in screen pixels, something opaque that was gathered covers the whole
+  /// width of it: what lies beneath that, such as the world under a bar along the bottom of the screen, cannot be seen.
+  float covered_from_bottom() const { return covered_from_bottom_; }
   Rect viewport() const { return viewport_; }
   /// Would draw the same picture as `other`, given textures that hold the same.
   bool SameAs(const Batch& other) const;
   /// How many pixels what was gathered shades: one for each quad that covers a pixel of the view. Only a measure.
   double PixelsShaded() const;
+
+  /// Leaves undrawn the bottom `pixels` of the view, which something drawn later hides across all its width. Only for
+  /// an upright view, before anything is gathered.
+  void HideBottom(float pixels);
 
   /// What can be seen, in world units.
   Rect visible() const { return clip_.value_or(view_); }
@@ -126,4 +133,7 @@ class Batch {
   Vec2 pixels_per_unit_;
   Color light_;
   bool hides_view_ = false;
+  float covered_from_bottom_ = 0;
+  /// Screen pixels along the bottom of the view that are not drawn.
+  float hidden_from_bottom_ = 0;
 };

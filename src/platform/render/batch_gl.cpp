@@ -63,6 +63,20 @@ void SetBlending(bool on) {
   if (std::exchange(blending, on) != on) on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
 }
 
+/// The box of pixels outside which nothing is drawn, or none: set only when it changes, since most runs of a view share
+/// it.
+void SetScissor(std::optional<std::array<int, 4>> box) {
+  static std::optional<std::array<int, 4>> in_use;
+  if (box == in_use) return;
+  if (!box) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    if (!in_use) glEnable(GL_SCISSOR_TEST);
+    glScissor((*box)[0], (*box)[1], (*box)[2], (*box)[3]);
+  }
+  in_use = box;
+}
+
 void Describe(GLuint location, GLint size, GLenum type, size_t stride, size_t offset) {
   glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
                         reinterpret_cast<const void*>(offset));
@@ -125,9 +139,10 @@ GLuint SharpSampler(bool repeats) {
   return repeats ? repeated : clamped;
 }
 
-void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect box) {
+/// Whole pixels, for `glViewport` or `glScissor`.
+std::array<int, 4> Rounded(Rect box) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-  set(round(box.x), round(box.y), round(box.max().x) - round(box.x), round(box.max().y) - round(box.y));
+  return {round(box.x), round(box.y), round(box.max().x) - round(box.x), round(box.max().y) - round(box.y)};
 }
 
 }  // namespace
@@ -141,11 +156,16 @@ void Batch::Draw(const Run& run) const {
   const bool sharp = run.program == Program::Sharp && run.texture->has_levels;
   if (sharp) glBindSampler(0, SharpSampler(run.texture->repeats));
   SetBlending(run.blended);
+  std::optional<std::array<int, 4>> scissor;
+  const Rect shown{viewport_.x, viewport_.y + hidden_from_bottom_, viewport_.width,
+                   viewport_.height - hidden_from_bottom_};
   if (run.clip) {
     const Affine to_pixels{{viewport_.width / 2, 0}, {0, viewport_.height / 2}, viewport_.center()};
-    glEnable(GL_SCISSOR_TEST);
-    SetBox(glScissor, (to_pixels * to_view_).Bounds(*run.clip));
+    scissor = Rounded((to_pixels * to_view_).Bounds(*run.clip).Intersection(shown));
+  } else if (hidden_from_bottom_ > 0) {
+    scissor = Rounded(shown);
   }
+  SetScissor(scissor);
 
   for (size_t first = 0; first < run.vertices.size(); first += kQuadsPerCall * 4) {
     const size_t count = std::min(run.vertices.size() - first, kQuadsPerCall * 4);
@@ -167,12 +187,14 @@ void Batch::Draw(const Run& run) const {
     glDisableVertexAttribArray(4);
     glDisableVertexAttribArray(5);
   }
-  if (run.clip) glDisable(GL_SCISSOR_TEST);
   if (sharp) glBindSampler(0, 0);
 }
 
 int Batch::End() {
-  SetBox(glViewport, viewport_);
+  const std::array<int, 4> viewport = Rounded(viewport_);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   for (size_t i = 0; i < run_count_; ++i) Draw(runs_[i]);
+  // A clear of the next picture must reach every pixel.
+  SetScissor(std::nullopt);
   return static_cast<int>(run_count_);
 }

@@ -30,7 +30,7 @@ void RenderSystem::OnReparented(Node& node) {
   }
 }
 
-void WorldDrawing::Gather(Batch& batch, Vec2 screen_corner) {
+void WorldDrawing::Gather(Batch& batch, Vec2 screen_corner, float hidden_pixels) {
   const Camera* camera = Camera::main();
   if (!camera) return batch.Begin({}, {}, Colors::kWhite);
   const auto before = [](const Renderer* a, const Renderer* b) {
@@ -42,6 +42,8 @@ void WorldDrawing::Gather(Batch& batch, Vec2 screen_corner) {
   const Rect box = camera->PixelBox();
   batch.Begin(camera->ToView(), {box.x + screen_corner.x, box.y + screen_corner.y, box.width, box.height},
               Light2D::ambient());
+  // A bar along the bottom of the screen hides a good part of the backdrop, which costs the most of the world.
+  batch.HideBottom(hidden_pixels - box.y);
   for (const Renderer* renderer : renderers_) {
     // Pictures narrow this down to their own bounds.
     batch.Group(batch.visible());

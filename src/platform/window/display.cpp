@@ -118,7 +118,7 @@ bool Paint(bool may_skip) {
   if (GlyphPage::has_overflowed()) GatherCanvases(ui);
   const bool shows_world = !ui.hides_view();
   // What an opaque layer hides costs nothing to gather or draw.
-  if (shows_world) WorldDrawing::Gather(world, picture.min());
+  if (shows_world) WorldDrawing::Gather(world, picture.min(), ui.covered_from_bottom());
   const uint64_t texture_changes = Textures::changes();
   if (may_skip && !shows_world && !must_redraw && before.hides_view() && texture_changes == drawn_texture_changes &&
       ui.SameAs(before)) {

@@ -171,8 +171,10 @@ void Batch::Draw(const Run& run) const {
   if (sharp) glBindSampler(0, 0);
 }
 
-int Batch::End() {
+int Batch::End() { return Draw(0, run_count_); }
+
+int Batch::Draw(size_t first, size_t last) const {
   SetBox(glViewport, viewport_);
-  for (size_t i = 0; i < run_count_; ++i) Draw(runs_[i]);
-  return static_cast<int>(run_count_);
+  for (size_t i = first; i < last; ++i) Draw(runs_[i]);
+  return static_cast<int>(last - first);
 }

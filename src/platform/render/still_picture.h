@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "platform/math.h"
+#include "platform/render/batch.h"
+#include "platform/render/texture.h"
+
+/// Keeps the first draw calls of the canvases, where they stay the same from one picture to the next, in a picture
+/// of their own off the screen, clear where they draw nothing, and lays that over the world in their place. A window
+/// over a fight that stands still (the boon window stops the game's clock) moves only a little of what it shows, and
+/// the software rasteriser then shades one layer for all that lies between the world and what moves. What moves, or
+/// moved since the picture before, is always drawn afresh. Kept only where it spares more than it costs, so that a
+/// fight under no window pays for no copy. Lives as long as the drawing context.
+class StillPicture {
+ public:
+  /// One picture as gathered. `canvases_before` are those of the picture before, gathered with the seal it had.
+  struct Frame {
+    /// None where a layer hides the world.
+    const Batch* world;
+    const Batch& canvases;
+    const Batch& canvases_before;
+    /// The window's pixels.
+    Vec2 size;
+    /// The pixels round the game's picture, or under all of it, are to be cleared first.
+    bool clears;
+    /// Nothing kept may stand for what it was drawn from: the window lost its pixels, or a painted texture changed.
+    bool fresh;
+  };
+
+  /// Draws the picture into the window, from what is kept where it can, and returns the number of draw calls.
+  int Draw(const Frame& frame);
+  /// About how many pixels the last picture shaded, the kept picture's among them; until the next is drawn.
+  double pixels_shaded() const;
+  /// Where to seal the canvases of the next picture: after the pieces that stayed the same in the last two.
+  std::optional<size_t> seal() const { return seal_; }
+  /// Whether the canvases of the next picture are to keep their pieces, for a seal.
+  bool keeps_pieces() const { return keeps_pieces_; }
+  /// The drawing context is gone, and all that lived in it.
+  void Forget();
+
+ private:
+  void Keep(const Frame& frame, size_t runs);
+
+  /// What is kept: a frame buffer, and its pixels as a texture of `size_`.
+  unsigned frame_buffer_ = 0;
+  Texture kept_pixels_{};
+  Vec2 size_, last_size_;
+  bool kept_ = false, keeps_pieces_ = false;
+  /// The kept picture holds this many draw calls of the canvases.
+  size_t kept_runs_ = 0;
+  /// Lays the kept picture over the world.
+  Batch layer_;
+  std::optional<size_t> seal_;
+  /// What the last picture drew, for as long as the batches live: the world, the kept layer, and the canvases from
+  /// `first_run_` on.
+  const Batch* world_ = nullptr;
+  const Batch* canvases_ = nullptr;
+  size_t first_run_ = 0;
+};

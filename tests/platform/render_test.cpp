@@ -438,3 +438,40 @@ TEST_F(RenderTest, StillLayersOverTheWorldAreKeptOnlyWhileTheyStayTheSame) {
     EXPECT_TRUE(looks_fresh()) << change;
   }
 }
+
+TEST_F(RenderTest, AWorldThatHoldsStillUnderAKeptLayerIsCopiedUntilItChanges) {
+  // Two layers of scenery over the whole view, and a rock that moves over them, under dims and a turning picture.
+  SpriteRenderer& scenery = Put(square_, {}, Colors::kGreen);
+  scenery.node()->SetLocalScale({20, 20});
+  Put(square_, {}, kBlue.WithAlpha(0.5f)).node()->SetLocalScale({20, 20});
+  SpriteRenderer& rock = Put(rock_, {}, {}, 1);
+  Node& canvas = *Spawn<Canvas>().node();
+  for (const Color color : {Colors::kRed.WithAlpha(0.3f), Colors::kWhite.WithAlpha(0.2f)}) CoverScreen(canvas, color);
+  Node& turning = canvas.AddChild("turning");
+  turning.Add<Image>().SetColor(Colors::kBlack);
+  RectTransform::Of(turning).SetSize({60, 60});
+  const double screen = Screen::width() * Screen::height();
+  // Moves what moves and draws; says whether the scenery was copied: the layer and the copy shade a screen each.
+  const auto copied = [&] {
+    rock.node()->SetPosition(rock.node()->position() + Vec2{0.01f, 0});
+    turning.SetLocalRotation(turning.local_rotation() + 7);
+    Display::Draw();
+    return Screen::pixels_shaded() < 2.5 * screen;
+  };
+  const auto looks_fresh = [] {
+    const Screen::Pixels shown = Screen::Capture();
+    GameWindow::Repaint();
+    return MostDifferent(shown, Screen::Capture()) <= 2;
+  };
+
+  for (int i = 0; i < 12 && !copied(); ++i) {
+  }
+  EXPECT_TRUE(copied());
+  scenery.SetColor(Colors::kRed);
+  EXPECT_FALSE(copied());
+  EXPECT_TRUE(looks_fresh());
+  for (int i = 0; i < 12 && !copied(); ++i) {
+  }
+  EXPECT_TRUE(copied());
+  EXPECT_TRUE(looks_fresh());
+}

@@ -39,8 +39,6 @@ uint64_t pictures = 0;
 int calls = 0;
 /// The last picture was drawn, and not left as it was.
 bool drew = false;
-/// What the last picture drew of the world, unless it was hidden.
-Batch world;
 /// What stayed the same of the canvases in the last pictures, kept off the screen.
 StillPicture still;
 /// The window's pixels were lost, or the picture moved in it, since it was last drawn.
@@ -112,10 +110,13 @@ void GatherCanvases(Batch& batch) {
 /// opaque layer over the whole screen, the saver's, holds still. Says whether it drew.
 bool Paint(bool may_skip) {
   // The canvases of this picture and of the one before, by turns.
-  static Batch canvases[2];
+  static Batch canvases[2], worlds[2];
+  /// The world was gathered for the picture before.
+  static bool showed_world = false;
   if (!window) MakeWindow(true);
   ++pictures;
   Batch &ui = canvases[pictures % 2], &before = canvases[(pictures + 1) % 2];
+  Batch &world = worlds[pictures % 2], &world_before = worlds[(pictures + 1) % 2];
   ui.KeepPieces(still.keeps_pieces());
   ui.SealAfter(still.seal());
   GatherCanvases(ui);
@@ -123,7 +124,12 @@ bool Paint(bool may_skip) {
   if (GlyphPage::has_overflowed()) GatherCanvases(ui);
   const bool shows_world = !ui.hides_view();
   // What an opaque layer hides costs nothing to gather or draw.
-  if (shows_world) WorldDrawing::Gather(world, picture.min());
+  if (shows_world) {
+    world.KeepPieces(still.keeps_world_pieces());
+    world.SealAfter(still.world_seal());
+    WorldDrawing::Gather(world, picture.min());
+  }
+  const bool world_was_shown = std::exchange(showed_world, shows_world);
   const uint64_t texture_changes = Textures::changes();
   if (may_skip && !shows_world && !must_redraw && before.hides_view() && texture_changes == drawn_texture_changes &&
       ui.SameAs(before)) {
@@ -135,6 +141,7 @@ bool Paint(bool may_skip) {
 
   const bool covered = ui.hides_view() || (world.hides_view() && world.viewport() == picture);
   calls = still.Draw({.world = shows_world ? &world : nullptr,
+                      .world_before = world_was_shown ? &world_before : nullptr,
                       .canvases = ui,
                       .canvases_before = before,
                       .size = drawable,

@@ -109,9 +109,9 @@ void GatherCanvases(Batch& batch) {
 /// Gathers the picture and draws it, unless `may_skip` and it is the one on screen once more: which happens while an
 /// opaque layer over the whole screen, the saver's, holds still. Says whether it drew.
 bool Paint(bool may_skip) {
-  // The canvases of this picture and of the one before, by turns.
+  // The canvases and the world of this picture and of the one before, by turns.
   static Batch canvases[2], worlds[2];
-  /// The world was gathered for the picture before.
+  // The world was gathered for the picture before.
   static bool showed_world = false;
   if (!window) MakeWindow(true);
   ++pictures;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/log.h"
 #include "platform/particles.h"
 #include "platform/render/texture.h"
@@ -10,6 +12,7 @@
 #include "platform/text/rich_text.h"
 #include "platform/utf8.h"
 #include "platform/widgets.h"
+#include "platform/window/window.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -390,4 +393,105 @@ TEST_F(RenderTest, ABarAcrossTheBottomOfTheScreenLeavesTheWorldUnderItUndrawn) {
   const double spared = under_a_veil - Screen::pixels_shaded();
   EXPECT_GT(spared, rock_alone * 0.3);
   EXPECT_LT(spared, rock_alone * 0.7);
+}
+
+/// The most that a channel of any pixel differs between two pictures, in steps of 1/255.
+int MostDifferent(const Screen::Pixels& one, const Screen::Pixels& other) {
+  int most = 0;
+  for (size_t i = 0; i < one.rgb.size(); ++i) most = std::max(most, std::abs(one.rgb[i] - other.rgb.at(i)));
+  return most;
+}
+
+TEST_F(RenderTest, StillLayersOverTheWorldAreKeptOnlyWhileTheyStayTheSame) {
+  SpriteRenderer& rock = Put(rock_, {});
+  Node& canvas = *Spawn<Canvas>().node();
+  // Dims over the world, and a small picture that turns over them, as a window over a fight.
+  Image& lowest = CoverScreen(canvas, kBlue.WithAlpha(0.3f));
+  CoverScreen(canvas, Colors::kRed.WithAlpha(0.2f));
+  CoverScreen(canvas, Colors::kWhite.WithAlpha(0.1f));
+  Node& turning = canvas.AddChild("turning");
+  turning.Add<Image>().SetColor(Colors::kBlack);
+  RectTransform::Of(turning).SetSize({60, 60});
+  const double screen = Screen::width() * Screen::height();
+  // Turns the picture and draws; says whether the dims were laid on as one kept layer.
+  const auto kept = [&] {
+    turning.SetLocalRotation(turning.local_rotation() + 7);
+    Display::Draw();
+    return Screen::pixels_shaded() < 2 * screen;
+  };
+  // The picture with what is kept, and the same drawn afresh, look alike.
+  const auto looks_fresh = [] {
+    const Screen::Pixels shown = Screen::Capture();
+    GameWindow::Repaint();
+    return MostDifferent(shown, Screen::Capture()) <= 2;
+  };
+
+  // Only what stayed the same is kept, and what is kept is used from then on.
+  EXPECT_FALSE(kept());
+  EXPECT_FALSE(kept());
+  for (int i = 0; i < 10 && !kept(); ++i) {
+  }
+  EXPECT_TRUE(kept());
+  EXPECT_TRUE(kept());
+  EXPECT_TRUE(looks_fresh());
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool still_kept;
+  } cases[] = {
+      {"the world moves under",
+       [&] {
+         rock.node()->SetPosition({0.4f, 0.1f});
+       },
+       true},
+      {"a dim changes", [&] { lowest.SetColor(Colors::kGreen.WithAlpha(0.3f)); }, false},
+      {"the window loses its pixels", [] { GameWindow::Repaint(); }, false},
+      {"a dim goes", [&] { lowest.node()->SetActive(false); }, false},
+  };
+  for (const auto& [change, make, still_kept] : cases) {
+    for (int i = 0; i < 10 && !kept(); ++i) {
+    }
+    ASSERT_TRUE(kept()) << change;
+    make();
+    EXPECT_EQ(kept(), still_kept) << change;
+    EXPECT_TRUE(looks_fresh()) << change;
+  }
+}
+
+TEST_F(RenderTest, AWorldThatHoldsStillUnderAKeptLayerIsCopiedUntilItChanges) {
+  // Two layers of scenery over the whole view, and a rock that moves over them, under dims and a turning picture.
+  SpriteRenderer& scenery = Put(square_, {}, Colors::kGreen);
+  scenery.node()->SetLocalScale({20, 20});
+  Put(square_, {}, kBlue.WithAlpha(0.5f)).node()->SetLocalScale({20, 20});
+  SpriteRenderer& rock = Put(rock_, {}, {}, 1);
+  Node& canvas = *Spawn<Canvas>().node();
+  for (const Color color : {Colors::kRed.WithAlpha(0.3f), Colors::kWhite.WithAlpha(0.2f)}) CoverScreen(canvas, color);
+  Node& turning = canvas.AddChild("turning");
+  turning.Add<Image>().SetColor(Colors::kBlack);
+  RectTransform::Of(turning).SetSize({60, 60});
+  const double screen = Screen::width() * Screen::height();
+  // Moves what moves and draws; says whether the scenery was copied: the layer and the copy shade a screen each.
+  const auto copied = [&] {
+    rock.node()->SetPosition(rock.node()->position() + Vec2{0.01f, 0});
+    turning.SetLocalRotation(turning.local_rotation() + 7);
+    Display::Draw();
+    return Screen::pixels_shaded() < 2.5 * screen;
+  };
+  const auto looks_fresh = [] {
+    const Screen::Pixels shown = Screen::Capture();
+    GameWindow::Repaint();
+    return MostDifferent(shown, Screen::Capture()) <= 2;
+  };
+
+  for (int i = 0; i < 12 && !copied(); ++i) {
+  }
+  EXPECT_TRUE(copied());
+  scenery.SetColor(Colors::kRed);
+  EXPECT_FALSE(copied());
+  EXPECT_TRUE(looks_fresh());
+  for (int i = 0; i < 12 && !copied(); ++i) {
+  }
+  EXPECT_TRUE(copied());
+  EXPECT_TRUE(looks_fresh());
 }

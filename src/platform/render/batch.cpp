@@ -59,6 +59,8 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
   hides_view_ = false;
   covered_from_bottom_ = hidden_from_bottom_ = 0;
   run_count_ = 0;
+  pieces_.clear();
+  sealed_ = 0;
   current_ = nullptr;
   group_ = clip_ = std::nullopt;
 }
@@ -88,7 +90,8 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
     return (run.texture == texture || (is_white && HasWhiteSpot(*run.texture))) && run.blended == blended &&
            Joins(run, program) && run.clip == clip_;
   };
-  size_t first = 0;
+  const size_t floor = sealed_;
+  size_t first = floor;
   while (first < run_count_ && !suits(runs_[first])) ++first;
 
   // The earliest call that will do leaves the later ones free for what is drawn on top.
@@ -99,7 +102,7 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   const auto is_small = [this] {
     return group_ && group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y <= kMostPixelsForEffects;
   };
-  for (size_t i = run_count_; i-- > 0;) {
+  for (size_t i = run_count_; i-- > floor;) {
     Run& run = runs_[i];
     if (i == first) return run;
     if (suits(run)) earliest = &run;
@@ -167,6 +170,15 @@ Batch::Vertex* Batch::Append(Run& run, const Material& material, size_t quads) {
     blank.effects =
         Pack({turn - std::floor(turn), DissolveOf(material), material.shader == Shader::Spirit ? 1.0f : 0, 0});
   }
+  if (keeps_pieces_) [[unlikely]] {
+    pieces_.push_back({static_cast<uint32_t>(&run - runs_.data()), static_cast<uint32_t>(run.vertices.size()),
+                       static_cast<uint32_t>(quads * 4)});
+    // What comes after the seal starts draw calls of its own.
+    if (pieces_.size() == seal_at_) {
+      sealed_ = run_count_;
+      current_ = nullptr;
+    }
+  }
   for (size_t quad = 0; quad < quads; ++quad) {
     for (int i = 0; i < 4; ++i) run.vertices.push_back(blank);
   }
@@ -222,6 +234,8 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
     if (upright && !clip_ && pixels.Contains(view.min()) && pixels.Contains(view.max())) {
       // Nothing gathered so far can be seen.
       run_count_ = 0;
+      pieces_.clear();
+      sealed_ = 0;
       current_ = nullptr;
       hides_view_ = true;
     }
@@ -289,11 +303,11 @@ void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const A
   }
 }
 
-bool Batch::SameAs(const Batch& other) const {
-  if (run_count_ != other.run_count_ || viewport_ != other.viewport_ || to_view_ != other.to_view_ ||
+bool Batch::SameRunsAs(const Batch& other, size_t runs) const {
+  if (runs > run_count_ || runs > other.run_count_ || viewport_ != other.viewport_ || to_view_ != other.to_view_ ||
       hidden_from_bottom_ != other.hidden_from_bottom_)
     return false;
-  for (size_t i = 0; i < run_count_; ++i) {
+  for (size_t i = 0; i < runs; ++i) {
     const Run &run = runs_[i], &was = other.runs_[i];
     if (run.texture != was.texture || run.program != was.program || run.blended != was.blended ||
         run.clip != was.clip || run.vertices != was.vertices || run.shapes != was.shapes)
@@ -301,6 +315,29 @@ bool Batch::SameAs(const Batch& other) const {
   }
   return true;
 }
+
+size_t Batch::SameStartAs(const Batch& before) const {
+  if (viewport_ != before.viewport_ || to_view_ != before.to_view_) return 0;
+  const size_t count = std::min(pieces_.size(), before.pieces_.size());
+  for (size_t i = 0; i < count; ++i) {
+    const Piece &piece = pieces_[i], &was = before.pieces_[i];
+    const Run &run = runs_[piece.run], &run_was = before.runs_[was.run];
+    if (piece.vertices != was.vertices || run.texture != run_was.texture || run.blended != run_was.blended ||
+        run.clip != run_was.clip)
+      return i;
+    const auto same = [&](const auto& items, const auto& items_was) {
+      // Only the shapes of a rounded rectangle go with its vertices.
+      if (items.empty() && items_was.empty()) return true;
+      return items.size() >= piece.first + piece.vertices && items_was.size() >= was.first + was.vertices &&
+             std::equal(items.begin() + piece.first, items.begin() + piece.first + piece.vertices,
+                        items_was.begin() + was.first);
+    };
+    if (!same(run.vertices, run_was.vertices) || !same(run.shapes, run_was.shapes)) return i;
+  }
+  return count;
+}
+
+size_t Batch::sealed_runs() const { return sealed_; }
 
 void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha) {
   const Material material{Shader::Unlit};
@@ -324,17 +361,36 @@ void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_worl
   }
 }
 
-double Batch::PixelsShaded() const {
+double Batch::PixelsShaded(size_t first_run) const {
   double area = 0;
-  for (size_t i = 0; i < run_count_; ++i) area += AreaCovered(runs_[i]);
-  const Affine& m = to_view_;
-  return area * std::abs(m.x_axis.x * m.y_axis.y - m.x_axis.y * m.y_axis.x) * viewport_.width * viewport_.height / 4;
+  for (size_t i = first_run; i < run_count_; ++i) area += AreaCovered(runs_[i]);
+  return area * PixelsPerArea();
 }
 
-double Batch::AreaCovered(const Run& run) const {
+double Batch::PixelsRoughly() const {
+  double pixels = 0;
+  for (size_t i = 0; i < run_count_; ++i) pixels += runs_[i].pixels;
+  return pixels;
+}
+
+double Batch::PixelsShadedBy(size_t pieces) const {
+  double area = 0;
+  for (size_t i = 0; i < std::min(pieces, pieces_.size()); ++i) {
+    const Piece& piece = pieces_[i];
+    area += AreaCovered(runs_[piece.run], piece.first, piece.first + piece.vertices);
+  }
+  return area * PixelsPerArea();
+}
+
+double Batch::PixelsPerArea() const {
+  const Affine& m = to_view_;
+  return std::abs(m.x_axis.x * m.y_axis.y - m.x_axis.y * m.y_axis.x) * viewport_.width * viewport_.height / 4;
+}
+
+double Batch::AreaCovered(const Run& run, size_t first_vertex, size_t end_vertex) const {
   const Rect reach = run.clip ? run.clip->Intersection(view_) : view_;
   double area = 0;
-  for (size_t first = 0; first + 4 <= run.vertices.size(); first += 4) {
+  for (size_t first = first_vertex; first + 4 <= std::min(end_vertex, run.vertices.size()); first += 4) {
     const Vertex* quad = &run.vertices[first];
     const Vec2 one = quad[2].position - quad[0].position, other = quad[3].position - quad[1].position;
     Vec2 low = quad[0].position, high = low;

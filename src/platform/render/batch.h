@@ -28,9 +28,33 @@ class Batch {
   float covered_from_bottom() const { return covered_from_bottom_; }
   Rect viewport() const { return viewport_; }
   /// Would draw the same picture as `other`, given textures that hold the same.
-  bool SameAs(const Batch& other) const;
-  /// How many pixels what was gathered shades: one for each quad that covers a pixel of the view. Only a measure.
-  double PixelsShaded() const;
+  bool SameAs(const Batch& other) const { return run_count_ == other.run_count_ && SameRunsAs(other, run_count_); }
+  /// The first `runs` draw calls of each would draw the same.
+  bool SameRunsAs(const Batch& other, size_t runs) const;
+  /// How many pixels the draw calls from `first_run` on shade: one for each quad that covers a pixel of the view.
+  /// Only a measure.
+  double PixelsShaded(size_t first_run = 0) const;
+
+  /// About how many pixels all that was gathered covers, counted by the bounds of its pictures: quicker than
+  /// `PixelsShaded`, and coarser.
+  double PixelsRoughly() const;
+
+  /// Whether each batch begun from now on keeps its pieces, for `SameStartAs` and `SealAfter`.
+  void KeepPieces(bool keep) { keeps_pieces_ = keep; }
+  /// How many of the pieces gathered first (quads, fans and mesh quads, in the order given) are the same as those of
+  /// `before`: where the two pictures begin to differ.
+  size_t SameStartAs(const Batch& before) const;
+  /// How many pixels the first `pieces` pieces shade, counted as `PixelsShaded` does.
+  double PixelsShadedBy(size_t pieces) const;
+  /// From then on, each batch begun puts nothing from its `pieces`th piece on into a draw call begun before, so that
+  /// those can be drawn once and kept; none to leave them free.
+  void SealAfter(std::optional<size_t> pieces) { seal_at_ = pieces.value_or(kNoSeal); }
+  std::optional<size_t> sealed_at() const { return seal_at_ == kNoSeal ? std::nullopt : std::optional(seal_at_); }
+  /// The draw calls begun before the seal, all of them where it falls at the end, and none where it was not reached.
+  size_t sealed_runs() const;
+  size_t run_count() const { return run_count_; }
+  /// Draws the draw calls from `first` up to `last`, and returns how many.
+  int Draw(size_t first, size_t last) const;
 
   /// Leaves undrawn the bottom `pixels` of the view, which something drawn later hides across all its width. Only for
   /// an upright view, before anything is gathered.
@@ -118,11 +142,25 @@ class Batch {
   uint32_t Shade(Color color, const Material& material) const;
   void Draw(const Run& run) const;
   /// Of the view, and of the run's clip, in world units.
-  double AreaCovered(const Run& run) const;
+  double AreaCovered(const Run& run, size_t first_vertex = 0, size_t end_vertex = SIZE_MAX) const;
+  /// From world units to screen pixels.
+  double PixelsPerArea() const;
+
+  /// A piece gathered: `vertices` of `run` from `first` on.
+  struct Piece {
+    uint32_t run, first, vertices;
+  };
 
   /// Only the first `run_count_` are in use; the others keep their memory for the next picture.
   std::vector<Run> runs_;
   size_t run_count_ = 0;
+  /// Since the batch began, or since what hides all before it.
+  std::vector<Piece> pieces_;
+  static constexpr size_t kNoSeal = SIZE_MAX;
+  bool keeps_pieces_ = false;
+  size_t seal_at_ = kNoSeal;
+  /// The draw calls that stand before the seal, once it was reached; none join them.
+  size_t sealed_ = 0;
   Run* current_ = nullptr;
   std::optional<Rect> group_, clip_;
   Affine to_view_;

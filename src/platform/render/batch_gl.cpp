@@ -190,11 +190,13 @@ void Batch::Draw(const Run& run) const {
   if (sharp) glBindSampler(0, 0);
 }
 
-int Batch::End() {
+int Batch::End() { return Draw(0, run_count_); }
+
+int Batch::Draw(size_t first, size_t last) const {
   const std::array<int, 4> viewport = Rounded(viewport_);
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-  for (size_t i = 0; i < run_count_; ++i) Draw(runs_[i]);
+  for (size_t i = first; i < last; ++i) Draw(runs_[i]);
   // A clear of the next picture must reach every pixel.
   SetScissor(std::nullopt);
-  return static_cast<int>(run_count_);
+  return static_cast<int>(last - first);
 }

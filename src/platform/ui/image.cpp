@@ -4,6 +4,10 @@
 
 namespace {
 
+/// In world units: of 128 by 128 interface pixels. A smaller picture costs the rasteriser more for the corners of
+/// an outline than it spares of its clear pixels.
+constexpr float kLeastAreaForOutline = (128 / kPixelsPerUnit) * (128 / kPixelsPerUnit);
+
 /// What an image is drawn with.
 struct Brush {
   Batch& batch;
@@ -96,6 +100,9 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   } else if (brush.sprite && brush.sprite->texture->repeats) {
     const Vec2 tile = brush.sprite->pixel_size();
     brush.Paint(Rect{0, 0, box.width / tile.x, box.height / tile.y}.Part(part), box.Part(part));
+  } else if (brush.sprite && fill_ == 1 && bounds.width * bounds.height >= kLeastAreaForOutline) {
+    // Drawn within its outline, which spares the clear round a glow, a ray or a large icon.
+    batch.Picture(*brush.sprite, to_world, box, brush.color, brush.material);
   } else {
     brush.Paint(part, box.Part(part));
   }

@@ -10,6 +10,7 @@
 #include "platform/prefs.h"
 #include "platform/render/batch.h"
 #include "platform/render/sprite_library.h"
+#include "platform/render/still_picture.h"
 #include "platform/render/world_drawing.h"
 #include "platform/text/glyph_page.h"
 #include "platform/ui_layout.h"
@@ -36,10 +37,10 @@ Vec2 drawable = kCanvasSize;
 float pixels_per_point = 1;
 uint64_t pictures = 0;
 int calls = 0;
-/// What the last picture drew: the world, unless it was hidden, and the canvases.
-Batch world;
-const Batch* drawn_world = nullptr;
-const Batch* drawn_canvases = nullptr;
+/// The last picture was drawn, and not left as it was.
+bool drew = false;
+/// What stayed the same of the canvases in the last pictures, kept off the screen.
+StillPicture still;
 /// The window's pixels were lost, or the picture moved in it, since it was last drawn.
 bool must_redraw = true;
 /// `Textures::changes` when the picture on screen was drawn.
@@ -108,35 +109,45 @@ void GatherCanvases(Batch& batch) {
 /// Gathers the picture and draws it, unless `may_skip` and it is the one on screen once more: which happens while an
 /// opaque layer over the whole screen, the saver's, holds still. Says whether it drew.
 bool Paint(bool may_skip) {
-  // The canvases of this picture and of the one before, by turns.
-  static Batch canvases[2];
+  // The canvases and the world of this picture and of the one before, by turns.
+  static Batch canvases[2], worlds[2];
+  // The world was gathered for the picture before.
+  static bool showed_world = false;
   if (!window) MakeWindow(true);
   ++pictures;
   Batch &ui = canvases[pictures % 2], &before = canvases[(pictures + 1) % 2];
+  Batch &world = worlds[pictures % 2], &world_before = worlds[(pictures + 1) % 2];
+  ui.KeepPieces(still.keeps_pieces());
+  ui.SealAfter(still.seal());
   GatherCanvases(ui);
   // Letters of earlier pictures have filled the page; emptied, it has room for those of this one.
   if (GlyphPage::has_overflowed()) GatherCanvases(ui);
   const bool shows_world = !ui.hides_view();
   // What an opaque layer hides costs nothing to gather or draw.
-  if (shows_world) WorldDrawing::Gather(world, picture.min(), ui.covered_from_bottom());
+  if (shows_world) {
+    world.KeepPieces(still.keeps_world_pieces());
+    world.SealAfter(still.world_seal());
+    WorldDrawing::Gather(world, picture.min(), ui.covered_from_bottom());
+  }
+  const bool world_was_shown = std::exchange(showed_world, shows_world);
   const uint64_t texture_changes = Textures::changes();
   if (may_skip && !shows_world && !must_redraw && before.hides_view() && texture_changes == drawn_texture_changes &&
       ui.SameAs(before)) {
     // Nothing was drawn, and nothing was shaded.
     calls = 0;
-    drawn_world = drawn_canvases = nullptr;
+    drew = false;
     return false;
   }
 
   const bool covered = ui.hides_view() || (world.hides_view() && world.viewport() == picture);
-  if (!covered || picture != Rect{0, 0, drawable.x, drawable.y}) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  calls = shows_world ? world.End() : 0;
-  calls += ui.End();
-  drawn_world = shows_world ? &world : nullptr;
-  drawn_canvases = &ui;
+  calls = still.Draw({.world = shows_world ? &world : nullptr,
+                      .world_before = world_was_shown ? &world_before : nullptr,
+                      .canvases = ui,
+                      .canvases_before = before,
+                      .size = drawable,
+                      .clears = !covered || picture != Rect{0, 0, drawable.x, drawable.y},
+                      .fresh = must_redraw || texture_changes != drawn_texture_changes});
+  drew = true;
   must_redraw = false;
   drawn_texture_changes = Textures::changes();
   // The pages of a world that a layer hides stay, so that it comes back without waiting for them to be read again.
@@ -194,6 +205,7 @@ void Close() {
   // An unseen context stays for the rest of the process: programs and glyphs live in it, and a test may open it again.
   if (!window || options.headless) return;
   Textures::DropOlderThan(pictures + 1);
+  still.Forget();
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(std::exchange(window, nullptr));
   SDL_Quit();
@@ -219,9 +231,7 @@ int width() { return static_cast<int>(picture.width); }
 int height() { return static_cast<int>(picture.height); }
 uint64_t pictures_drawn() { return pictures; }
 int draw_calls() { return calls; }
-double pixels_shaded() {
-  return (drawn_world ? drawn_world->PixelsShaded() : 0) + (drawn_canvases ? drawn_canvases->PixelsShaded() : 0);
-}
+double pixels_shaded() { return drew ? still.pixels_shaded() : 0; }
 
 Pixels Capture() {
   Paint(false);

@@ -426,11 +426,14 @@ TEST_F(RenderTest, StillLayersOverTheWorldAreKeptOnlyWhileTheyStayTheSame) {
     return MostDifferent(shown, Screen::Capture()) <= 2;
   };
 
-  // Only what stayed the same is kept, and what is kept is used from then on.
+  // Only what stayed the same is kept, and what is kept is used from then on. The picture that keeps the dims
+  // counts them as well as the layer that it lays in their place.
   EXPECT_FALSE(kept());
+  const double drawn_afresh = Screen::pixels_shaded();
   EXPECT_FALSE(kept());
-  for (int i = 0; i < 10 && !kept(); ++i) {
-  }
+  double most = 0;
+  for (int i = 0; i < 10 && !kept(); ++i) most = std::max(most, Screen::pixels_shaded());
+  EXPECT_GT(most, drawn_afresh + screen / 2);
   EXPECT_TRUE(kept());
   EXPECT_TRUE(kept());
   EXPECT_TRUE(looks_fresh());
@@ -489,9 +492,12 @@ TEST_F(RenderTest, AWorldThatHoldsStillUnderAKeptLayerIsCopiedUntilItChanges) {
   EXPECT_TRUE(copied());
   scenery.SetColor(Colors::kRed);
   EXPECT_FALSE(copied());
+  const double scenery_drawn = Screen::pixels_shaded();
   EXPECT_TRUE(looks_fresh());
-  for (int i = 0; i < 12 && !copied(); ++i) {
-  }
+  // The picture that copies the scenery anew counts it as well as the copy.
+  double before_copied = 0;
+  for (int i = 0; i < 12 && !copied(); ++i) before_copied = Screen::pixels_shaded();
+  EXPECT_GT(before_copied, scenery_drawn + screen / 2);
   EXPECT_TRUE(copied());
   EXPECT_TRUE(looks_fresh());
 }

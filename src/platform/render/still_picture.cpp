@@ -37,11 +37,13 @@ int StillPicture::Draw(const Frame& frame) {
   // The kept draw calls must be the same as in the picture before: the layer then shows what drawing them would.
   const bool still = !frame.fresh && frame.size == last_size_;
   last_size_ = frame.size;
+  pixels_kept_ = 0;
   if (!still || !SameSealed(canvases, frame.canvases_before) ||
       canvases.PixelsShaded() - canvases.PixelsShaded(runs) < kLeastScreensSpared * screen) {
     kept_ = false;
   } else if (!kept_ || kept_runs_ != runs) {
     Keep(frame, runs);
+    pixels_kept_ += canvases.PixelsShaded() - canvases.PixelsShaded(runs);
   }
   const Batch* world = frame.world;
   const size_t world_runs = world ? world->sealed_runs() : 0;
@@ -49,6 +51,7 @@ int StillPicture::Draw(const Frame& frame) {
     world_kept_ = false;
   } else if (!world_kept_ || world_runs_ != world_runs) {
     KeepWorld(frame, world_runs);
+    pixels_kept_ += world->PixelsShaded() - world->PixelsShaded(world_runs);
   }
 
   // Sealing splits draw calls, and a covered screen that holds still is not drawn again only while they are alike:
@@ -85,8 +88,8 @@ int StillPicture::Draw(const Frame& frame) {
 double StillPicture::pixels_shaded() const {
   if (!canvases_) return 0;
   const double copy = world_kept_ ? static_cast<double>(last_size_.x * last_size_.y) : 0;
-  return copy + (world_ ? world_->PixelsShaded(first_world_run_) : 0) + (kept_ ? layer_.PixelsShaded() : 0) +
-         canvases_->PixelsShaded(first_run_);
+  return pixels_kept_ + copy + (world_ ? world_->PixelsShaded(first_world_run_) : 0) +
+         (kept_ ? layer_.PixelsShaded() : 0) + canvases_->PixelsShaded(first_run_);
 }
 
 void StillPicture::OffScreen::Bind(Vec2 wanted) {

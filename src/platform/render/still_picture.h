@@ -34,7 +34,8 @@ class StillPicture {
 
   /// Draws the picture into the window, from what is kept where it can, and returns the number of draw calls.
   int Draw(const Frame& frame);
-  /// About how many pixels the last picture shaded, the kept picture's among them; until the next is drawn.
+  /// About how many pixels the last picture shaded, the kept picture's among them, and what was drawn into a kept
+  /// picture where it was made anew; until the next is drawn.
   double pixels_shaded() const;
   /// Where to seal the canvases of the next picture: after the pieces that stayed the same in the last two.
   std::optional<size_t> seal() const { return seal_; }
@@ -76,4 +77,6 @@ class StillPicture {
   const Batch* world_ = nullptr;
   const Batch* canvases_ = nullptr;
   size_t first_run_ = 0, first_world_run_ = 0;
+  /// Shaded by the last picture off the screen, into what it kept.
+  double pixels_kept_ = 0;
 };

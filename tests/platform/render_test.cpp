@@ -402,6 +402,13 @@ int MostDifferent(const Screen::Pixels& one, const Screen::Pixels& other) {
   return most;
 }
 
+/// The picture drawn with what is kept, and the same drawn afresh, look alike.
+bool LooksFresh() {
+  const Screen::Pixels shown = Screen::Capture();
+  GameWindow::Repaint();
+  return MostDifferent(shown, Screen::Capture()) <= 2;
+}
+
 TEST_F(RenderTest, StillLayersOverTheWorldAreKeptOnlyWhileTheyStayTheSame) {
   SpriteRenderer& rock = Put(rock_, {});
   Node& canvas = *Spawn<Canvas>().node();
@@ -419,12 +426,6 @@ TEST_F(RenderTest, StillLayersOverTheWorldAreKeptOnlyWhileTheyStayTheSame) {
     Display::Draw();
     return Screen::pixels_shaded() < 2 * screen;
   };
-  // The picture with what is kept, and the same drawn afresh, look alike.
-  const auto looks_fresh = [] {
-    const Screen::Pixels shown = Screen::Capture();
-    GameWindow::Repaint();
-    return MostDifferent(shown, Screen::Capture()) <= 2;
-  };
 
   // Only what stayed the same is kept, and what is kept is used from then on. The picture that keeps the dims
   // counts them as well as the layer that it lays in their place.
@@ -436,7 +437,7 @@ TEST_F(RenderTest, StillLayersOverTheWorldAreKeptOnlyWhileTheyStayTheSame) {
   EXPECT_GT(most, drawn_afresh + screen / 2);
   EXPECT_TRUE(kept());
   EXPECT_TRUE(kept());
-  EXPECT_TRUE(looks_fresh());
+  EXPECT_TRUE(LooksFresh());
 
   const struct {
     const char* change;
@@ -458,7 +459,7 @@ TEST_F(RenderTest, StillLayersOverTheWorldAreKeptOnlyWhileTheyStayTheSame) {
     ASSERT_TRUE(kept()) << change;
     make();
     EXPECT_EQ(kept(), still_kept) << change;
-    EXPECT_TRUE(looks_fresh()) << change;
+    EXPECT_TRUE(LooksFresh()) << change;
   }
 }
 
@@ -481,11 +482,6 @@ TEST_F(RenderTest, AWorldThatHoldsStillUnderAKeptLayerIsCopiedUntilItChanges) {
     Display::Draw();
     return Screen::pixels_shaded() < 2.5 * screen;
   };
-  const auto looks_fresh = [] {
-    const Screen::Pixels shown = Screen::Capture();
-    GameWindow::Repaint();
-    return MostDifferent(shown, Screen::Capture()) <= 2;
-  };
 
   for (int i = 0; i < 12 && !copied(); ++i) {
   }
@@ -493,11 +489,11 @@ TEST_F(RenderTest, AWorldThatHoldsStillUnderAKeptLayerIsCopiedUntilItChanges) {
   scenery.SetColor(Colors::kRed);
   EXPECT_FALSE(copied());
   const double scenery_drawn = Screen::pixels_shaded();
-  EXPECT_TRUE(looks_fresh());
+  EXPECT_TRUE(LooksFresh());
   // The picture that copies the scenery anew counts it as well as the copy.
   double before_copied = 0;
   for (int i = 0; i < 12 && !copied(); ++i) before_copied = Screen::pixels_shaded();
   EXPECT_GT(before_copied, scenery_drawn + screen / 2);
   EXPECT_TRUE(copied());
-  EXPECT_TRUE(looks_fresh());
+  EXPECT_TRUE(LooksFresh());
 }

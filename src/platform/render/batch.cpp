@@ -56,6 +56,7 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
   view_ = Affine{to_view.InversePoint({1, 0}) - origin, to_view.InversePoint({0, 1}) - origin, origin}.Bounds(
       {-1, -1, 2, 2});
   to_pixels_ = Affine{{viewport.width / 2, 0}, {0, viewport.height / 2}, viewport.center()} * to_view;
+  white_ = Textures::White();
   hides_view_ = false;
   run_count_ = 0;
   current_ = nullptr;
@@ -74,7 +75,7 @@ void Batch::Group(Rect bounds) {
 
 Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   // Looked at for every call gathered so far, for every picture of the world: the cheapest tests go first.
-  const bool is_white = texture == Textures::White();
+  const bool is_white = texture == white_;
   const auto suits = [&](const Run& run) {
     return (run.texture == texture || (is_white && HasWhiteSpot(*run.texture))) && run.blended == blended &&
            Joins(run, program) && run.clip == clip_;
@@ -121,25 +122,30 @@ bool Batch::Joins(const Run& run, Program program) {
 }
 
 Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
-  if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended) {
-    current_ = &FindRun(texture ? texture : Textures::White(), program, blended);
-    if (group_) {
-      Rect& bounds = current_->covered_bounds;
-      if (current_->covered.empty()) {
-        bounds = *group_;
-      } else {
-        const float right = std::max(bounds.x + bounds.width, group_->x + group_->width),
-                    top = std::max(bounds.y + bounds.height, group_->y + group_->height);
-        bounds.x = std::min(bounds.x, group_->x);
-        bounds.y = std::min(bounds.y, group_->y);
-        bounds.width = right - bounds.x;
-        bounds.height = top - bounds.y;
-      }
-      current_->covered.push_back(*group_);
-      current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
-    }
-  }
+  if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended)
+    return SwitchRun(texture, program, blended);
   // A run is drawn sharp only if all of it may be.
+  current_->program = std::max(current_->program, program);
+  return *current_;
+}
+
+Batch::Run& Batch::SwitchRun(Texture* texture, Program program, bool blended) {
+  current_ = &FindRun(texture ? texture : white_, program, blended);
+  if (group_) {
+    Rect& bounds = current_->covered_bounds;
+    if (current_->covered.empty()) {
+      bounds = *group_;
+    } else {
+      const float right = std::max(bounds.x + bounds.width, group_->x + group_->width),
+                  top = std::max(bounds.y + bounds.height, group_->y + group_->height);
+      bounds.x = std::min(bounds.x, group_->x);
+      bounds.y = std::min(bounds.y, group_->y);
+      bounds.width = right - bounds.x;
+      bounds.height = top - bounds.y;
+    }
+    current_->covered.push_back(*group_);
+    current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
+  }
   current_->program = std::max(current_->program, program);
   return *current_;
 }
@@ -151,60 +157,55 @@ uint32_t Batch::Shade(Color color, const Material& material) const {
   return Pack((color * alpha).WithAlpha(material.shader == Shader::Additive ? 0 : alpha));
 }
 
-Batch::Vertex* Batch::Append(Run& run, const Material& material, size_t quads) {
-  Vertex blank{.add = material.add == Colors::kBlack ? 0 : Pack(material.add)};
-  if (run.program == Program::Effects) {
+Batch::Look Batch::LookOf(const Material& material) {
+  const bool tinted = material.add != Colors::kBlack;
+  Look look{tinted ? Program::Tinted : Program::Plain, tinted ? Pack(material.add) : 0, 0};
+  if (HasEffects(material)) {
     const float turn = material.hue_shift / 360;
-    blank.effects =
+    look.program = Program::Effects;
+    look.effects =
         Pack({turn - std::floor(turn), DissolveOf(material), material.shader == Shader::Spirit ? 1.0f : 0, 0});
   }
-  for (size_t quad = 0; quad < quads; ++quad) {
-    for (int i = 0; i < 4; ++i) run.vertices.push_back(blank);
-  }
-  return &run.vertices.back() - (4 * quads - 1);
+  return look;
 }
 
-Batch::Program Batch::ProgramFor(const Material& material) {
-  if (HasEffects(material)) return Program::Effects;
-  return material.add == Colors::kBlack ? Program::Plain : Program::Tinted;
-}
-
-Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, Vec2 world_across,
-                                 Vec2 world_up, bool blended) const {
-  const Program program = ProgramFor(material);
+Batch::Program Batch::ProgramFor(const Look& look, Texture* texture, Vec2 uv_size, Vec2 world_across, Vec2 world_up,
+                                 bool blended) const {
   // Without a texture every corner reads the same texel.
-  if (program != Program::Plain) return program;
+  if (look.program != Program::Plain) return look.program;
   if (!texture || !texture->has_levels) return Program::Sharp;
   // A call that is no longer sharp takes the quad either way, and stays as it is; this spares the reckoning below
   // for most of the slices of a frame and the letters of a text.
   const bool joins_either_way = current_ && current_->texture == texture && current_->blended == blended &&
                                 (current_->program == Program::Plain || current_->program == Program::Tinted);
-  if (joins_either_way) return program;
-  const Vec2 across = to_pixels_.Vector(world_across), up = to_pixels_.Vector(world_up);
+  if (joins_either_way) return look.program;
+  return IsSharp(*texture, uv_size, to_pixels_.Vector(world_across), to_pixels_.Vector(world_up)) ? Program::Sharp
+                                                                                                  : look.program;
+}
+
+bool Batch::IsSharp(Texture& texture, Vec2 uv_size, Vec2 across, Vec2 up) {
   // A slanted box would stretch its texels further than either side says.
   const float slant = across.x * up.x + across.y * up.y;
-  if (slant * slant > 1e-6f * across.SqrLength() * up.SqrLength()) return program;
-  const Vec2 texels = Textures::SizeOf(*texture) * uv_size * (1 / kSharpTexelsPerPixel);
-  const bool sharp = texels.x * texels.x <= across.SqrLength() && texels.y * texels.y <= up.SqrLength();
-  return sharp ? Program::Sharp : program;
+  if (slant * slant > 1e-6f * across.SqrLength() * up.SqrLength()) return false;
+  const Vec2 texels = Textures::SizeOf(texture) * uv_size * (1 / kSharpTexelsPerPixel);
+  return texels.x * texels.x <= across.SqrLength() && texels.y * texels.y <= up.SqrLength();
 }
 
 void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& material) {
-  Vertex* vertex = Append(RunFor(texture, ProgramFor(material)), material);
-  for (const Corner& corner : corners) {
-    vertex->position = corner.position;
-    vertex->uv = texture ? corner.uv : kWhiteSpot;
-    vertex++->color = Shade(corner.color, material);
-  }
+  const Look look = LookOf(material);
+  Run& run = RunFor(texture, look.program);
+  for (const Corner& corner : corners)
+    Put(run, corner.position, texture ? corner.uv : kWhiteSpot, Shade(corner.color, material), look);
 }
 
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
                 const Material& material, bool opaque) {
+  const Look look = LookOf(material);
   const uint32_t shade = Shade(color, material);
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height;
   bool blended = true;
-  if ((opaque || !texture) && shade >> 24 == 255 && !HasEffects(material)) {
+  if ((opaque || !texture) && shade >> 24 == 255 && look.program != Program::Effects) {
     const Affine to_pixels = to_pixels_ * to_world;
     const Rect pixels = to_pixels.Bounds(box);
     blended = pixels.width * pixels.height < kLeastUnblendedPixels;
@@ -217,16 +218,12 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
       hides_view_ = true;
     }
   }
-  const Program program = ProgramFor(material, texture, uv_max - uv_min, across, up, blended);
-  Vertex* vertices = Append(RunFor(texture, program, blended), material);
+  Run& run = RunFor(texture, ProgramFor(look, texture, uv_max - uv_min, across, up, blended), blended);
   if (!texture) uv_min = uv_max = kWhiteSpot;
-  const Vec2 positions[] = {corner, corner + up, corner + up + across, corner + across};
-  const Vec2 uvs[] = {uv_min, {uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}};
-  for (int i = 0; i < 4; ++i) {
-    vertices[i].position = positions[i];
-    vertices[i].uv = uvs[i];
-    vertices[i].color = shade;
-  }
+  Put(run, corner, uv_min, shade, look);
+  Put(run, corner + up, {uv_min.x, uv_max.y}, shade, look);
+  Put(run, corner + up + across, uv_max, shade, look);
+  Put(run, corner + across, {uv_max.x, uv_min.y}, shade, look);
 }
 
 void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {
@@ -257,7 +254,8 @@ void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const A
                     const Material& material) {
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
-  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, uv_span, across, up, true));
+  const Look look = LookOf(material);
+  Run& run = RunFor(sprite.texture, ProgramFor(look, sprite.texture, uv_span, across, up, true));
   const uint32_t shade = Shade(color, material);
   // Each corner but the first and last stands in two quads: it is placed once.
   const size_t count = std::min(outline.size(), sprite.outline.size());
@@ -268,13 +266,10 @@ void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const A
     uvs[i] = sprite.uv_min + uv_span * outline[i];
   }
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
-  Vertex* vertex = Append(run, material, (count - 1) / 2);
+  run.vertices.reserve(run.vertices.size() + (count - 1) / 2 * 4);
   for (size_t first = 1; first + 1 < count; first += 2) {
-    for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)}) {
-      vertex->position = positions[i];
-      vertex->uv = uvs[i];
-      vertex++->color = shade;
-    }
+    for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)})
+      Put(run, positions[i], uvs[i], shade, look);
   }
 }
 
@@ -291,9 +286,9 @@ bool Batch::SameAs(const Batch& other) const {
 
 void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha) {
   const Material material{Shader::Unlit};
+  const Look look{Program::RoundedRect, 0, 0};
   for (size_t first = 0; first + 4 <= mesh.vertices.size(); first += 4) {
     Run& run = RunFor(sprite ? sprite->texture : nullptr, Program::RoundedRect);
-    Vertex* vertex = Append(run, material);
     const Vec2 quad_size = mesh.vertices[first + 2].position.xy() - mesh.vertices[first].position.xy();
     const Vec2 quad_middle = mesh.vertices[first].position.xy() + quad_size / 2;
     for (const UiMesh::Vertex& source : std::span(mesh.vertices).subspan(first, 4)) {
@@ -302,9 +297,9 @@ void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_worl
       const Vec2 point = is_shadow ? source.position.xy() - quad_middle : (uv - Vec2{0.5f, 0.5f}) * size;
       const Vec2 half = is_shadow ? quad_size / 2 : size / 2;
       const bool is_textured = sprite && !is_shadow && (!is_border || source.position.z > 0);
-      vertex->position = to_world.Point(source.position.xy());
-      vertex->uv = is_textured ? sprite->uv_min + (sprite->uv_max - sprite->uv_min) * uv : kWhiteSpot;
-      vertex++->color = Shade(source.color.WithAlpha(source.color.a * alpha), material);
+      Put(run, to_world.Point(source.position.xy()),
+          is_textured ? sprite->uv_min + (sprite->uv_max - sprite->uv_min) * uv : kWhiteSpot,
+          Shade(source.color.WithAlpha(source.color.a * alpha), material), look);
       run.shapes.push_back({{point.x, point.y, half.x, half.y},
                             {source.uv2.x, is_border ? source.uv2.y : -1, is_shadow ? source.position.z : 0, 0}});
     }

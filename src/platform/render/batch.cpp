@@ -60,12 +60,14 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
   hides_view_ = false;
   run_count_ = 0;
   current_ = nullptr;
+  top_search_.runs = 0;
   group_ = clip_ = std::nullopt;
 }
 
 void Batch::SetClip(std::optional<Rect> clip) {
   clip_ = clip;
   current_ = nullptr;
+  top_search_.runs = 0;
 }
 
 void Batch::Group(Rect bounds) {
@@ -82,6 +84,8 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   };
   size_t first = 0;
   while (first < run_count_ && !suits(runs_[first])) ++first;
+  // Where the top call is the earliest that suits, it is what this finds.
+  top_search_ = {texture, program, blended, first + 1 == run_count_ ? run_count_ : 0};
 
   // The earliest call that will do leaves the later ones free for what is drawn on top.
   Run* earliest = nullptr;
@@ -104,6 +108,8 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   }
   if (earliest) return *earliest;
   if (slower) return *slower;
+  // The new call is the earliest that suits, unless one that suits lies under the quad.
+  if (first == run_count_) top_search_ = {texture, program, blended, run_count_ + 1};
   Run& run = ++run_count_ > runs_.size() ? runs_.emplace_back() : runs_[run_count_ - 1];
   run.texture = texture;
   run.program = program;
@@ -130,7 +136,11 @@ Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
 }
 
 Batch::Run& Batch::SwitchRun(Texture* texture, Program program, bool blended) {
-  current_ = &FindRun(texture ? texture : white_, program, blended);
+  if (!texture) texture = white_;
+  const TopSearch& top = top_search_;
+  const bool as_before = group_ && top.runs > 0 && top.runs == run_count_ && top.texture == texture &&
+                         top.program == program && top.blended == blended && Joins(runs_[run_count_ - 1], program);
+  current_ = as_before ? &runs_[run_count_ - 1] : &FindRun(texture, program, blended);
   if (group_) {
     Rect& bounds = current_->covered_bounds;
     if (current_->covered.empty()) {
@@ -215,6 +225,7 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
       // Nothing gathered so far can be seen.
       run_count_ = 0;
       current_ = nullptr;
+      top_search_.runs = 0;
       hides_view_ = true;
     }
   }

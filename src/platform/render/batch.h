@@ -126,6 +126,16 @@ class Batch {
   /// Of the view, and of the run's clip, in world units.
   double AreaCovered(const Run& run) const;
 
+  /// What the last search found, where the earliest draw call that suited its quad was the top one. Until another call
+  /// is drawn into or begun, a search for a quad alike would find the top one again, if it still takes the quad.
+  struct TopSearch {
+    Texture* texture = nullptr;
+    Program program = Program::Sharp;
+    bool blended = false;
+    /// `run_count_` then; none where it holds no longer.
+    size_t runs = 0;
+  };
+  TopSearch top_search_;
   /// Only the first `run_count_` are in use; the others keep their memory for the next picture.
   std::vector<Run> runs_;
   size_t run_count_ = 0;

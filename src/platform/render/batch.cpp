@@ -127,7 +127,7 @@ bool Batch::Joins(const Run& run, Program program) {
   return AlikeIn(run.program, program) && (program <= run.program || run.pixels <= kMostPixelsToSlowDown);
 }
 
-Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
+[[gnu::always_inline]] inline Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
   if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended)
     return SwitchRun(texture, program, blended);
   // A run is drawn sharp only if all of it may be.
@@ -167,7 +167,7 @@ uint32_t Batch::Shade(Color color, const Material& material) const {
   return Pack((color * alpha).WithAlpha(material.shader == Shader::Additive ? 0 : alpha));
 }
 
-Batch::Look Batch::LookOf(const Material& material) {
+[[gnu::always_inline]] inline Batch::Look Batch::LookOf(const Material& material) {
   const bool tinted = material.add != Colors::kBlack;
   Look look{tinted ? Program::Tinted : Program::Plain, tinted ? Pack(material.add) : 0, 0};
   if (HasEffects(material)) {
@@ -179,8 +179,8 @@ Batch::Look Batch::LookOf(const Material& material) {
   return look;
 }
 
-Batch::Program Batch::ProgramFor(const Look& look, Texture* texture, Vec2 uv_size, Vec2 world_across, Vec2 world_up,
-                                 bool blended) const {
+[[gnu::always_inline]] inline Batch::Program Batch::ProgramFor(const Look& look, Texture* texture, Vec2 uv_size,
+                                                               Vec2 world_across, Vec2 world_up, bool blended) const {
   // Without a texture every corner reads the same texel.
   if (look.program != Program::Plain) return look.program;
   if (!texture || !texture->has_levels) return Program::Sharp;

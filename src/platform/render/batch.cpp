@@ -277,7 +277,6 @@ void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const A
     uvs[i] = sprite.uv_min + uv_span * outline[i];
   }
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
-  run.vertices.reserve(run.vertices.size() + (count - 1) / 2 * 4);
   for (size_t first = 1; first + 1 < count; first += 2) {
     for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)})
       Put(run, positions[i], uvs[i], shade, look);

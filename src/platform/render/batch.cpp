@@ -56,12 +56,14 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
   view_ = Affine{to_view.InversePoint({1, 0}) - origin, to_view.InversePoint({0, 1}) - origin, origin}.Bounds(
       {-1, -1, 2, 2});
   to_pixels_ = Affine{{viewport.width / 2, 0}, {0, viewport.height / 2}, viewport.center()} * to_view;
+  white_ = Textures::White();
   hides_view_ = false;
   covered_from_bottom_ = hidden_from_bottom_ = 0;
   run_count_ = 0;
   pieces_.clear();
   sealed_ = 0;
   current_ = nullptr;
+  top_search_.runs = 0;
   group_ = clip_ = std::nullopt;
 }
 
@@ -76,6 +78,7 @@ void Batch::HideBottom(float pixels) {
 void Batch::SetClip(std::optional<Rect> clip) {
   clip_ = clip;
   current_ = nullptr;
+  top_search_.runs = 0;
 }
 
 void Batch::Group(Rect bounds) {
@@ -85,7 +88,7 @@ void Batch::Group(Rect bounds) {
 
 Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   // Looked at for every call gathered so far, for every picture of the world: the cheapest tests go first.
-  const bool is_white = texture == Textures::White();
+  const bool is_white = texture == white_;
   const auto suits = [&](const Run& run) {
     return (run.texture == texture || (is_white && HasWhiteSpot(*run.texture))) && run.blended == blended &&
            Joins(run, program) && run.clip == clip_;
@@ -93,6 +96,8 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   const size_t floor = sealed_;
   size_t first = floor;
   while (first < run_count_ && !suits(runs_[first])) ++first;
+  // Where the top call is the earliest that suits, it is what this finds.
+  top_search_ = {texture, program, blended, first + 1 == run_count_ ? run_count_ : 0};
 
   // The earliest call that will do leaves the later ones free for what is drawn on top.
   Run* earliest = nullptr;
@@ -115,6 +120,8 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   }
   if (earliest) return *earliest;
   if (slower) return *slower;
+  // The new call is the earliest that suits, unless one that suits lies under the quad.
+  if (first == run_count_) top_search_ = {texture, program, blended, run_count_ + 1};
   Run& run = ++run_count_ > runs_.size() ? runs_.emplace_back() : runs_[run_count_ - 1];
   run.texture = texture;
   run.program = program;
@@ -132,26 +139,35 @@ bool Batch::Joins(const Run& run, Program program) {
   return AlikeIn(run.program, program) && (program <= run.program || run.pixels <= kMostPixelsToSlowDown);
 }
 
-Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
-  if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended) {
-    current_ = &FindRun(texture ? texture : Textures::White(), program, blended);
-    if (group_) {
-      Rect& bounds = current_->covered_bounds;
-      if (current_->covered.empty()) {
-        bounds = *group_;
-      } else {
-        const float right = std::max(bounds.x + bounds.width, group_->x + group_->width),
-                    top = std::max(bounds.y + bounds.height, group_->y + group_->height);
-        bounds.x = std::min(bounds.x, group_->x);
-        bounds.y = std::min(bounds.y, group_->y);
-        bounds.width = right - bounds.x;
-        bounds.height = top - bounds.y;
-      }
-      current_->covered.push_back(*group_);
-      current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
-    }
-  }
+[[gnu::always_inline]] inline Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
+  if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended)
+    return SwitchRun(texture, program, blended);
   // A run is drawn sharp only if all of it may be.
+  current_->program = std::max(current_->program, program);
+  return *current_;
+}
+
+Batch::Run& Batch::SwitchRun(Texture* texture, Program program, bool blended) {
+  if (!texture) texture = white_;
+  const TopSearch& top = top_search_;
+  const bool as_before = group_ && top.runs > 0 && top.runs == run_count_ && top.texture == texture &&
+                         top.program == program && top.blended == blended && Joins(runs_[run_count_ - 1], program);
+  current_ = as_before ? &runs_[run_count_ - 1] : &FindRun(texture, program, blended);
+  if (group_) {
+    Rect& bounds = current_->covered_bounds;
+    if (current_->covered.empty()) {
+      bounds = *group_;
+    } else {
+      const float right = std::max(bounds.x + bounds.width, group_->x + group_->width),
+                  top = std::max(bounds.y + bounds.height, group_->y + group_->height);
+      bounds.x = std::min(bounds.x, group_->x);
+      bounds.y = std::min(bounds.y, group_->y);
+      bounds.width = right - bounds.x;
+      bounds.height = top - bounds.y;
+    }
+    current_->covered.push_back(*group_);
+    current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
+  }
   current_->program = std::max(current_->program, program);
   return *current_;
 }
@@ -163,69 +179,67 @@ uint32_t Batch::Shade(Color color, const Material& material) const {
   return Pack((color * alpha).WithAlpha(material.shader == Shader::Additive ? 0 : alpha));
 }
 
-Batch::Vertex* Batch::Append(Run& run, const Material& material, size_t quads) {
-  Vertex blank{.add = material.add == Colors::kBlack ? 0 : Pack(material.add)};
-  if (run.program == Program::Effects) {
+[[gnu::always_inline]] inline Batch::Look Batch::LookOf(const Material& material) {
+  const bool tinted = material.add != Colors::kBlack;
+  Look look{tinted ? Program::Tinted : Program::Plain, tinted ? Pack(material.add) : 0, 0};
+  if (HasEffects(material)) {
     const float turn = material.hue_shift / 360;
-    blank.effects =
+    look.program = Program::Effects;
+    look.effects =
         Pack({turn - std::floor(turn), DissolveOf(material), material.shader == Shader::Spirit ? 1.0f : 0, 0});
   }
-  if (keeps_pieces_) [[unlikely]] {
-    pieces_.push_back({static_cast<uint32_t>(&run - runs_.data()), static_cast<uint32_t>(run.vertices.size()),
-                       static_cast<uint32_t>(quads * 4)});
-    // What comes after the seal starts draw calls of its own.
-    if (pieces_.size() == seal_at_) {
-      sealed_ = run_count_;
-      current_ = nullptr;
-    }
-  }
-  for (size_t quad = 0; quad < quads; ++quad) {
-    for (int i = 0; i < 4; ++i) run.vertices.push_back(blank);
-  }
-  return &run.vertices.back() - (4 * quads - 1);
+  return look;
 }
 
-Batch::Program Batch::ProgramFor(const Material& material) {
-  if (HasEffects(material)) return Program::Effects;
-  return material.add == Colors::kBlack ? Program::Plain : Program::Tinted;
+void Batch::Keep(const Run& run, size_t vertices) {
+  pieces_.push_back({static_cast<uint32_t>(&run - runs_.data()), static_cast<uint32_t>(run.vertices.size()),
+                     static_cast<uint32_t>(vertices)});
+  // What comes after the seal starts draw calls of its own.
+  if (pieces_.size() == seal_at_) {
+    sealed_ = run_count_;
+    current_ = nullptr;
+    top_search_.runs = 0;
+  }
 }
 
-Batch::Program Batch::ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, Vec2 world_across,
-                                 Vec2 world_up, bool blended) const {
-  const Program program = ProgramFor(material);
+[[gnu::always_inline]] inline Batch::Program Batch::ProgramFor(const Look& look, Texture* texture, Vec2 uv_size,
+                                                               Vec2 world_across, Vec2 world_up, bool blended) const {
   // Without a texture every corner reads the same texel.
-  if (program != Program::Plain) return program;
+  if (look.program != Program::Plain) return look.program;
   if (!texture || !texture->has_levels) return Program::Sharp;
   // A call that is no longer sharp takes the quad either way, and stays as it is; this spares the reckoning below
   // for most of the slices of a frame and the letters of a text.
   const bool joins_either_way = current_ && current_->texture == texture && current_->blended == blended &&
                                 (current_->program == Program::Plain || current_->program == Program::Tinted);
-  if (joins_either_way) return program;
-  const Vec2 across = to_pixels_.Vector(world_across), up = to_pixels_.Vector(world_up);
+  if (joins_either_way) return look.program;
+  return IsSharp(*texture, uv_size, to_pixels_.Vector(world_across), to_pixels_.Vector(world_up)) ? Program::Sharp
+                                                                                                  : look.program;
+}
+
+bool Batch::IsSharp(Texture& texture, Vec2 uv_size, Vec2 across, Vec2 up) {
   // A slanted box would stretch its texels further than either side says.
   const float slant = across.x * up.x + across.y * up.y;
-  if (slant * slant > 1e-6f * across.SqrLength() * up.SqrLength()) return program;
-  const Vec2 texels = Textures::SizeOf(*texture) * uv_size * (1 / kSharpTexelsPerPixel);
-  const bool sharp = texels.x * texels.x <= across.SqrLength() && texels.y * texels.y <= up.SqrLength();
-  return sharp ? Program::Sharp : program;
+  if (slant * slant > 1e-6f * across.SqrLength() * up.SqrLength()) return false;
+  const Vec2 texels = Textures::SizeOf(texture) * uv_size * (1 / kSharpTexelsPerPixel);
+  return texels.x * texels.x <= across.SqrLength() && texels.y * texels.y <= up.SqrLength();
 }
 
 void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& material) {
-  Vertex* vertex = Append(RunFor(texture, ProgramFor(material)), material);
-  for (const Corner& corner : corners) {
-    vertex->position = corner.position;
-    vertex->uv = texture ? corner.uv : kWhiteSpot;
-    vertex++->color = Shade(corner.color, material);
-  }
+  const Look look = LookOf(material);
+  Run& run = RunFor(texture, look.program);
+  Remember(run, 4);
+  for (const Corner& corner : corners)
+    Put(run, corner.position, texture ? corner.uv : kWhiteSpot, Shade(corner.color, material), look);
 }
 
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
                 const Material& material, bool opaque) {
+  const Look look = LookOf(material);
   const uint32_t shade = Shade(color, material);
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height;
   bool blended = true;
-  if ((opaque || !texture) && shade >> 24 == 255 && !HasEffects(material)) {
+  if ((opaque || !texture) && shade >> 24 == 255 && look.program != Program::Effects) {
     const Affine to_pixels = to_pixels_ * to_world;
     const Rect pixels = to_pixels.Bounds(box);
     blended = pixels.width * pixels.height < kLeastUnblendedPixels;
@@ -237,21 +251,19 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
       pieces_.clear();
       sealed_ = 0;
       current_ = nullptr;
+      top_search_.runs = 0;
       hides_view_ = true;
     }
     if (upright && !clip_ && pixels.Contains(view.min()) && pixels.max().x >= view.max().x)
       covered_from_bottom_ = std::max(covered_from_bottom_, pixels.max().y - kCoverSlack - viewport_.y);
   }
-  const Program program = ProgramFor(material, texture, uv_max - uv_min, across, up, blended);
-  Vertex* vertices = Append(RunFor(texture, program, blended), material);
+  Run& run = RunFor(texture, ProgramFor(look, texture, uv_max - uv_min, across, up, blended), blended);
+  Remember(run, 4);
   if (!texture) uv_min = uv_max = kWhiteSpot;
-  const Vec2 positions[] = {corner, corner + up, corner + up + across, corner + across};
-  const Vec2 uvs[] = {uv_min, {uv_min.x, uv_max.y}, uv_max, {uv_max.x, uv_min.y}};
-  for (int i = 0; i < 4; ++i) {
-    vertices[i].position = positions[i];
-    vertices[i].uv = uvs[i];
-    vertices[i].color = shade;
-  }
+  Put(run, corner, uv_min, shade, look);
+  Put(run, corner + up, {uv_min.x, uv_max.y}, shade, look);
+  Put(run, corner + up + across, uv_max, shade, look);
+  Put(run, corner + across, {uv_max.x, uv_min.y}, shade, look);
 }
 
 void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {
@@ -282,24 +294,22 @@ void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const A
                     const Material& material) {
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
-  Run& run = RunFor(sprite.texture, ProgramFor(material, sprite.texture, uv_span, across, up, true));
+  const Look look = LookOf(material);
+  Run& run = RunFor(sprite.texture, ProgramFor(look, sprite.texture, uv_span, across, up, true));
   const uint32_t shade = Shade(color, material);
   // Each corner but the first and last stands in two quads: it is placed once.
   const size_t count = std::min(outline.size(), sprite.outline.size());
   if (count < 3) return;
+  Remember(run, (count - 1) / 2 * 4);
   std::array<Vec2, std::tuple_size_v<decltype(Sprite::outline)>> positions, uvs;
   for (size_t i = 0; i < count; ++i) {
     positions[i] = corner + across * outline[i].x + up * outline[i].y;
     uvs[i] = sprite.uv_min + uv_span * outline[i];
   }
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
-  Vertex* vertex = Append(run, material, (count - 1) / 2);
   for (size_t first = 1; first + 1 < count; first += 2) {
-    for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)}) {
-      vertex->position = positions[i];
-      vertex->uv = uvs[i];
-      vertex++->color = shade;
-    }
+    for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)})
+      Put(run, positions[i], uvs[i], shade, look);
   }
 }
 
@@ -341,9 +351,10 @@ size_t Batch::sealed_runs() const { return sealed_; }
 
 void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha) {
   const Material material{Shader::Unlit};
+  const Look look{Program::RoundedRect, 0, 0};
   for (size_t first = 0; first + 4 <= mesh.vertices.size(); first += 4) {
     Run& run = RunFor(sprite ? sprite->texture : nullptr, Program::RoundedRect);
-    Vertex* vertex = Append(run, material);
+    Remember(run, 4);
     const Vec2 quad_size = mesh.vertices[first + 2].position.xy() - mesh.vertices[first].position.xy();
     const Vec2 quad_middle = mesh.vertices[first].position.xy() + quad_size / 2;
     for (const UiMesh::Vertex& source : std::span(mesh.vertices).subspan(first, 4)) {
@@ -352,9 +363,9 @@ void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_worl
       const Vec2 point = is_shadow ? source.position.xy() - quad_middle : (uv - Vec2{0.5f, 0.5f}) * size;
       const Vec2 half = is_shadow ? quad_size / 2 : size / 2;
       const bool is_textured = sprite && !is_shadow && (!is_border || source.position.z > 0);
-      vertex->position = to_world.Point(source.position.xy());
-      vertex->uv = is_textured ? sprite->uv_min + (sprite->uv_max - sprite->uv_min) * uv : kWhiteSpot;
-      vertex++->color = Shade(source.color.WithAlpha(source.color.a * alpha), material);
+      Put(run, to_world.Point(source.position.xy()),
+          is_textured ? sprite->uv_min + (sprite->uv_max - sprite->uv_min) * uv : kWhiteSpot,
+          Shade(source.color.WithAlpha(source.color.a * alpha), material), look);
       run.shapes.push_back({{point.x, point.y, half.x, half.y},
                             {source.uv2.x, is_border ? source.uv2.y : -1, is_shadow ? source.position.z : 0, 0}});
     }

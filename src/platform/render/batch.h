@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -121,6 +122,12 @@ class Batch {
     float pixels;
   };
 
+  /// What a material asks of the program and of each vertex.
+  struct Look {
+    Program program;
+    uint32_t add, effects;
+  };
+
   /// A quad for `program` may go into the run: it would not make a large run slower.
   static bool Joins(const Run& run, Program program);
 
@@ -130,15 +137,27 @@ class Batch {
   void Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
                const Material& material);
   Run& RunFor(Texture* texture, Program program, bool blended = true);
+  /// `RunFor` where the current draw call does not take the quad.
+  Run& SwitchRun(Texture* texture, Program program, bool blended);
   Run& FindRun(Texture* texture, Program program, bool blended);
-  static Program ProgramFor(const Material& material);
-  /// `ProgramFor`, or `Sharp` where it draws the same: for a parallelogram of the world with sides `world_across`
-  /// and `world_up`, which shows `uv_size` of the texture. Where the quad will go into the current draw call, and
-  /// leave it as it is, whichever of the two it takes, it may say `Plain` where `Sharp` would do.
-  Program ProgramFor(const Material& material, Texture* texture, Vec2 uv_size, Vec2 world_across, Vec2 world_up,
+  static Look LookOf(const Material& material);
+  /// The look's program, or `Sharp` where it draws the same: for a parallelogram of the world with sides
+  /// `world_across` and `world_up`, which shows `uv_size` of the texture. Where the quad will go into the current draw
+  /// call, and leave it as it is, whichever of the two it takes, it may say `Plain` where `Sharp` would do.
+  Program ProgramFor(const Look& look, Texture* texture, Vec2 uv_size, Vec2 world_across, Vec2 world_up,
                      bool blended) const;
-  /// Room for `quads` quads, their corners yet to be placed.
-  Vertex* Append(Run& run, const Material& material, size_t quads = 1);
+  /// Whether the texels of a texture stretched over the two sides, in screen pixels, are read alike by `Sharp`.
+  static bool IsSharp(Texture& texture, Vec2 uv_size, Vec2 across, Vec2 up);
+  /// Notes a piece of `vertices` corners about to be put into `run`, where the batch keeps its pieces.
+  void Remember(const Run& run, size_t vertices) {
+    if (keeps_pieces_) [[unlikely]]
+      Keep(run, vertices);
+  }
+  void Keep(const Run& run, size_t vertices);
+  /// One corner of a quad.
+  static void Put(Run& run, Vec2 position, Vec2 uv, uint32_t color, const Look& look) {
+    run.vertices.push_back({position, uv, color, look.add, look.effects});
+  }
   uint32_t Shade(Color color, const Material& material) const;
   void Draw(const Run& run) const;
   /// Of the view, and of the run's clip, in world units.
@@ -151,6 +170,16 @@ class Batch {
     uint32_t run, first, vertices;
   };
 
+  /// What the last search found, where the earliest draw call that suited its quad was the top one. Until another call
+  /// is drawn into or begun, a search for a quad alike would find the top one again, if it still takes the quad.
+  struct TopSearch {
+    Texture* texture = nullptr;
+    Program program = Program::Sharp;
+    bool blended = false;
+    /// `run_count_` then; none where it holds no longer.
+    size_t runs = 0;
+  };
+  TopSearch top_search_;
   /// Only the first `run_count_` are in use; the others keep their memory for the next picture.
   std::vector<Run> runs_;
   size_t run_count_ = 0;
@@ -170,6 +199,8 @@ class Batch {
   /// Of the screen, for each world unit of the view.
   Vec2 pixels_per_unit_;
   Color light_;
+  /// `Textures::White()`, which quads without a texture are drawn with.
+  Texture* white_ = nullptr;
   bool hides_view_ = false;
   float covered_from_bottom_ = 0;
   /// Screen pixels along the bottom of the view that are not drawn.

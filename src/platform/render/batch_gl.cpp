@@ -13,7 +13,7 @@
 
 namespace {
 
-/// Within the reach of 16-bit indices, and of the stream.
+/// Within the reach of the stream, with the shapes of rounded rectangles beside them.
 constexpr size_t kQuadsPerCall = 8192;
 constexpr size_t kStreamBytes = 2 << 20;
 
@@ -84,25 +84,32 @@ void Describe(GLuint location, GLint size, GLenum type, size_t stride, size_t of
 }
 
 /// The one buffer that vertices pass through. It is filled from front to back and renewed only when full, so that no
-/// call waits for an earlier one, and the driver does not allocate for each.
+/// call waits for an earlier one, and the driver does not allocate for each. The layout of the vertices is set once:
+/// each call picks its quads by where its indices start, which spares the driver a new layout for every call.
+template <class Vertex>
 class VertexStream {
  public:
-  VertexStream() {
+  /// The bytes of one quad's corners; quads are written at whole multiples of it.
+  static constexpr size_t kQuadBytes = 4 * sizeof(Vertex);
+
+  explicit VertexStream(void (*describe)(size_t offset)) {
     GLuint vertices = 0, indices = 0;
     for (GLuint* buffer : {&vertices, &indices}) glGenBuffers(1, buffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
-    std::vector<uint16_t> order;
-    for (size_t quad = 0; quad < kQuadsPerCall; ++quad) {
-      for (const size_t corner : {0, 1, 2, 2, 3, 0}) order.push_back(static_cast<uint16_t>(quad * 4 + corner));
+    std::vector<uint32_t> order;
+    for (size_t quad = 0; quad < kStreamBytes / kQuadBytes; ++quad) {
+      for (const size_t corner : {0, 1, 2, 2, 3, 0}) order.push_back(static_cast<uint32_t>(quad * 4 + corner));
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(order) * 2, order.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(order) * 4, order.data(), GL_STATIC_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    describe(0);
   }
 
   /// To be called with all that one draw call will write.
   void MakeRoom(size_t bytes) {
+    used_ = (used_ + kQuadBytes - 1) / kQuadBytes * kQuadBytes;
     if (used_ + bytes <= kStreamBytes) return;
     glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
     used_ = 0;
@@ -118,6 +125,12 @@ class VertexStream {
       glUnmapBuffer(GL_ARRAY_BUFFER);
     }
     return std::exchange(used_, used_ + bytes);
+  }
+
+  /// Draws `quads` quads whose corners were written at `offset`, which `MakeRoom` made a whole number of quads.
+  static void DrawQuads(size_t offset, size_t quads) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset / kQuadBytes * 6 * sizeof(uint32_t)));
   }
 
  private:
@@ -148,8 +161,14 @@ std::array<int, 4> Rounded(Rect box) {
 }  // namespace
 
 void Batch::Draw(const Run& run) const {
-  static_assert(kQuadsPerCall * 4 * (sizeof(Vertex) + sizeof(Shape)) <= kStreamBytes);
-  static VertexStream stream;
+  static_assert(kQuadsPerCall * 4 * (sizeof(Vertex) + sizeof(Shape)) + 2 * sizeof(Vertex) * 4 <= kStreamBytes);
+  static constexpr auto describe = [](size_t offset) {
+    Describe(0, 4, GL_FLOAT, sizeof(Vertex), offset + offsetof(Vertex, position));
+    Describe(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offset + offsetof(Vertex, color));
+    Describe(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offset + offsetof(Vertex, add));
+    Describe(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offset + offsetof(Vertex, effects));
+  };
+  static VertexStream<Vertex> stream(describe);
   const Affine& m = to_view_;
   Use(static_cast<size_t>(run.program), {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y});
   Textures::Bind(*run.texture);
@@ -171,19 +190,20 @@ void Batch::Draw(const Run& run) const {
     const size_t count = std::min(run.vertices.size() - first, kQuadsPerCall * 4);
     stream.MakeRoom(count * (sizeof(Vertex) + sizeof(Shape)));
     const size_t vertices = stream.Write(&run.vertices[first], count);
-    Describe(0, 4, GL_FLOAT, sizeof(Vertex), vertices + offsetof(Vertex, position));
-    Describe(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), vertices + offsetof(Vertex, color));
-    Describe(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), vertices + offsetof(Vertex, add));
-    Describe(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), vertices + offsetof(Vertex, effects));
-    if (!run.shapes.empty()) {
-      const size_t shapes = stream.Write(&run.shapes[first], count);
-      Describe(4, 4, GL_FLOAT, sizeof(Shape), shapes + offsetof(Shape, place));
-      Describe(5, 4, GL_FLOAT, sizeof(Shape), shapes + offsetof(Shape, style));
+    if (run.shapes.empty()) {
+      stream.DrawQuads(vertices, count / 4);
+      continue;
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    // A shape goes with each vertex, counted from the call's first: here the call's vertices start the layout.
+    const size_t shapes = stream.Write(&run.shapes[first], count);
+    describe(vertices);
+    Describe(4, 4, GL_FLOAT, sizeof(Shape), shapes + offsetof(Shape, place));
+    Describe(5, 4, GL_FLOAT, sizeof(Shape), shapes + offsetof(Shape, style));
+    stream.DrawQuads(0, count / 4);
   }
 
   if (!run.shapes.empty()) {
+    describe(0);
     glDisableVertexAttribArray(4);
     glDisableVertexAttribArray(5);
   }

@@ -156,7 +156,14 @@ class Batch {
   void Keep(const Run& run, size_t vertices);
   /// One corner of a quad.
   static void Put(Run& run, Vec2 position, Vec2 uv, uint32_t color, const Look& look) {
-    run.vertices.push_back({position, uv, color, look.add, look.effects});
+    // Written field by field where it stands: a corner made whole first and then copied is read back before its
+    // parts are stored, which stalls the processor for each corner.
+    Vertex& vertex = run.vertices.emplace_back();
+    vertex.position = position;
+    vertex.uv = uv;
+    vertex.color = color;
+    vertex.add = look.add;
+    vertex.effects = look.effects;
   }
   uint32_t Shade(Color color, const Material& material) const;
   void Draw(const Run& run) const;

@@ -310,6 +310,28 @@ TEST_F(RenderTest, ARoundedBoxLosesItsCornersAndItsBorderIsHollow) {
   EXPECT_THAT(row(), testing::ElementsAre(0, 1, 0));
 }
 
+TEST_F(RenderTest, WhatAMaskHoldsShowsWithinItEvenAfterAPictureAlikeOutsideIt) {
+  Node& canvas = *Spawn<Canvas>().node();
+  const auto add = [](Node& parent, Vec2 position, Vec2 size) -> Node& {
+    Node& node = parent.AddChild("box");
+    RectTransform::Of(node).SetSize(size);
+    RectTransform::Of(node).SetAnchoredPosition(position);
+    return node;
+  };
+  // Two plain squares of one size, the second cut from a strip four times as wide by its mask; gathered one after the
+  // other, they would share a draw call but for the mask.
+  Node& outside = add(canvas, {-300, 0}, {100, 100});
+  outside.Add<Image>();
+  Node& view = add(canvas, {0, 0}, {100, 100});
+  view.Add<RectMask>();
+  add(view, {}, {400, 100}).Add<Image>();
+  const int both = LitPixels();
+  view.SetActive(false);
+  const int square = LitPixels();
+  ASSERT_GT(square, 0);
+  EXPECT_NEAR(both, 2 * square, square / 10);
+}
+
 }  // namespace
 
 /// A layer over the whole screen, on a canvas, in front of the world.

@@ -3,6 +3,10 @@
 #include <array>
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/render/sprite_library.h"
 #include "platform/render/texture.h"
 #include "platform/widgets.h"
@@ -12,9 +16,20 @@ namespace {
 /// Every page of an atlas has a white block in this corner.
 constexpr Vec2 kWhiteSpot{0, 0};
 
+/// Each channel clamped to 0 to 1 (not-a-number to 0) and rounded to a byte, red lowest. Asked for about every quad,
+/// so all four channels are taken at once.
 uint32_t Pack(Color color) {
+#if defined(__SSE2__)
+  // The larger of a channel and 0 is 0 where the channel is not a number.
+  const __m128 clamped =
+      _mm_min_ps(_mm_max_ps(_mm_setr_ps(color.r, color.g, color.b, color.a), _mm_setzero_ps()), _mm_set1_ps(1));
+  const __m128i bytes = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+  const __m128i words = _mm_packs_epi32(bytes, bytes);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
   const auto byte = [](float channel) { return static_cast<uint32_t>(Mathf::Clamp01(channel) * 255 + 0.5f); };
   return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24;
+#endif
 }
 
 float DissolveOf(const Material& material) {
@@ -83,6 +98,7 @@ void Batch::SetClip(std::optional<Rect> clip) {
 
 void Batch::Group(Rect bounds) {
   group_ = bounds;
+  group_edges_ = Edges::Of(bounds);
   current_ = nullptr;
 }
 
@@ -114,7 +130,7 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
     if (run.texture == texture && run.program > program && run.program != Program::RoundedRect &&
         (run.blended || !blended) && run.clip == clip_ && (run.program != Program::Effects || is_small()))
       slower = &run;
-    const auto lies_under = [this](Rect other) { return group_->Overlaps(other); };
+    const auto lies_under = [this](const Edges& other) { return group_edges_.Overlaps(other); };
     if (!group_ || (lies_under(run.covered_bounds) && std::any_of(run.covered.begin(), run.covered.end(), lies_under)))
       break;
   }
@@ -154,18 +170,15 @@ Batch::Run& Batch::SwitchRun(Texture* texture, Program program, bool blended) {
                          top.program == program && top.blended == blended && Joins(runs_[run_count_ - 1], program);
   current_ = as_before ? &runs_[run_count_ - 1] : &FindRun(texture, program, blended);
   if (group_) {
-    Rect& bounds = current_->covered_bounds;
+    Edges& bounds = current_->covered_bounds;
+    const Edges& group = group_edges_;
     if (current_->covered.empty()) {
-      bounds = *group_;
+      bounds = group;
     } else {
-      const float right = std::max(bounds.x + bounds.width, group_->x + group_->width),
-                  top = std::max(bounds.y + bounds.height, group_->y + group_->height);
-      bounds.x = std::min(bounds.x, group_->x);
-      bounds.y = std::min(bounds.y, group_->y);
-      bounds.width = right - bounds.x;
-      bounds.height = top - bounds.y;
+      bounds = {std::min(bounds.left, group.left), std::min(bounds.bottom, group.bottom),
+                std::max(bounds.right, group.right), std::max(bounds.top, group.top)};
     }
-    current_->covered.push_back(*group_);
+    current_->covered.push_back(group);
     current_->pixels += group_->width * group_->height * pixels_per_unit_.x * pixels_per_unit_.y;
   }
   current_->program = std::max(current_->program, program);
@@ -202,8 +215,9 @@ void Batch::Keep(const Run& run, size_t vertices) {
   }
 }
 
-[[gnu::always_inline]] inline Batch::Program Batch::ProgramFor(const Look& look, Texture* texture, Vec2 uv_size,
-                                                               Vec2 world_across, Vec2 world_up, bool blended) const {
+template <class Sharp>
+[[gnu::always_inline]] inline Batch::Program Batch::ProgramFor(const Look& look, Texture* texture, bool blended,
+                                                               Sharp is_sharp) const {
   // Without a texture every corner reads the same texel.
   if (look.program != Program::Plain) return look.program;
   if (!texture || !texture->has_levels) return Program::Sharp;
@@ -212,24 +226,34 @@ void Batch::Keep(const Run& run, size_t vertices) {
   const bool joins_either_way = current_ && current_->texture == texture && current_->blended == blended &&
                                 (current_->program == Program::Plain || current_->program == Program::Tinted);
   if (joins_either_way) return look.program;
-  return IsSharp(*texture, uv_size, to_pixels_.Vector(world_across), to_pixels_.Vector(world_up)) ? Program::Sharp
-                                                                                                  : look.program;
+  return is_sharp() ? Program::Sharp : look.program;
 }
 
-bool Batch::IsSharp(Texture& texture, Vec2 uv_size, Vec2 across, Vec2 up) {
+bool Batch::IsSharp(Vec2 texels, Vec2 across, Vec2 up) {
   // A slanted box would stretch its texels further than either side says.
-  const float slant = across.x * up.x + across.y * up.y;
-  if (slant * slant > 1e-6f * across.SqrLength() * up.SqrLength()) return false;
-  const Vec2 texels = Textures::SizeOf(texture) * uv_size * (1 / kSharpTexelsPerPixel);
-  return texels.x * texels.x <= across.SqrLength() && texels.y * texels.y <= up.SqrLength();
+  const float slant = across.x * up.x + across.y * up.y, across_length = across.SqrLength(), up_length = up.SqrLength();
+  if (slant * slant > 1e-6f * across_length * up_length) return false;
+  constexpr float kMost = kSharpTexelsPerPixel * kSharpTexelsPerPixel;
+  return texels.x * texels.x <= kMost * across_length && texels.y * texels.y <= kMost * up_length;
+}
+
+[[gnu::always_inline]] inline void Batch::PutBox(Run& run, Vec2 corner, Vec2 across, Vec2 up, Vec2 uv_min, Vec2 uv_max,
+                                                 uint32_t shade, const Look& look) {
+  Remember(run, 4);
+  Vertex* vertex = run.vertices.Add(4);
+  Put(vertex[0], corner, uv_min, shade, look);
+  Put(vertex[1], corner + up, {uv_min.x, uv_max.y}, shade, look);
+  Put(vertex[2], corner + up + across, uv_max, shade, look);
+  Put(vertex[3], corner + across, {uv_max.x, uv_min.y}, shade, look);
 }
 
 void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& material) {
   const Look look = LookOf(material);
   Run& run = RunFor(texture, look.program);
   Remember(run, 4);
+  Vertex* vertex = run.vertices.Add(4);
   for (const Corner& corner : corners)
-    Put(run, corner.position, texture ? corner.uv : kWhiteSpot, Shade(corner.color, material), look);
+    Put(*vertex++, corner.position, texture ? corner.uv : kWhiteSpot, Shade(corner.color, material), look);
 }
 
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
@@ -257,13 +281,12 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
     if (upright && !clip_ && pixels.Contains(view.min()) && pixels.max().x >= view.max().x)
       covered_from_bottom_ = std::max(covered_from_bottom_, pixels.max().y - kCoverSlack - viewport_.y);
   }
-  Run& run = RunFor(texture, ProgramFor(look, texture, uv_max - uv_min, across, up, blended), blended);
-  Remember(run, 4);
+  const auto is_sharp = [&] {
+    return IsSharp(Textures::SizeOf(*texture) * (uv_max - uv_min), to_pixels_.Vector(across), to_pixels_.Vector(up));
+  };
+  Run& run = RunFor(texture, ProgramFor(look, texture, blended, is_sharp), blended);
   if (!texture) uv_min = uv_max = kWhiteSpot;
-  Put(run, corner, uv_min, shade, look);
-  Put(run, corner + up, {uv_min.x, uv_max.y}, shade, look);
-  Put(run, corner + up + across, uv_max, shade, look);
-  Put(run, corner + across, {uv_max.x, uv_min.y}, shade, look);
+  PutBox(run, corner, across, up, uv_min, uv_max, shade, look);
 }
 
 void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {
@@ -271,32 +294,40 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   if (color.a <= 0 || !bounds.Overlaps(visible())) return;
   if (group_) Group(bounds);
   const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
-  if (!sprite.opaque && shift == Vec2{} && sprite.outline_corners > 0) {
-    const float squared = SquaredTexelsPerPixel(sprite, to_world, box);
-    const auto outline = [&](const auto& corners, int count) {
-      Outline(sprite, {corners.data(), static_cast<size_t>(count)}, to_world, box, color, material);
-    };
-    if (squared < kSharpest * kSharpest && sprite.sharp_outline_corners > 0)
-      return outline(sprite.sharp_outline, sprite.sharp_outline_corners);
-    if (squared < kMostTexelsPerPixel * kMostTexelsPerPixel) return outline(sprite.outline, sprite.outline_corners);
-  }
-  Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material, sprite.opaque);
-}
+  // An opaque one may hide what lies under it, which only `Box` looks at.
+  if (sprite.opaque || shift != Vec2{} || !sprite.texture)
+    return Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material,
+               sprite.opaque);
 
-float Batch::SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const {
-  const Vec2 texels = sprite.size * (kBakeScale * kPixelsPerUnit);
-  const Vec2 pixels = box.size() * pixels_per_unit_;
-  return std::max(texels.x * texels.x / (to_world.x_axis.SqrLength() * pixels.x * pixels.x),
-                  texels.y * texels.y / (to_world.y_axis.SqrLength() * pixels.y * pixels.y));
-}
-
-void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
-                    const Material& material) {
+  // How many of its texels fall on a pixel along each side decides both how much of it to draw and how to read it:
+  // reckoned once, on the squares of the sides, which spares roots and division.
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
-             up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
+             up = to_world.y_axis * box.height;
+  const Vec2 across_pixels = to_pixels_.Vector(across), up_pixels = to_pixels_.Vector(up);
+  const Vec2 texels = sprite.size * (kBakeScale * kPixelsPerUnit);
+  const auto fewer_than = [&](float per_pixel) {
+    const float most = per_pixel * per_pixel;
+    return texels.x * texels.x < most * across_pixels.SqrLength() && texels.y * texels.y < most * up_pixels.SqrLength();
+  };
   const Look look = LookOf(material);
-  Run& run = RunFor(sprite.texture, ProgramFor(look, sprite.texture, uv_span, across, up, true));
+  const Program program =
+      ProgramFor(look, sprite.texture, true, [&] { return IsSharp(texels, across_pixels, up_pixels); });
   const uint32_t shade = Shade(color, material);
+  if (sprite.outline_corners > 0) {
+    const auto outline = [&](const auto& corners, int count) {
+      Outline(sprite, {corners.data(), static_cast<size_t>(count)}, corner, across, up, shade, look, program);
+    };
+    if (sprite.sharp_outline_corners > 0 && fewer_than(kSharpest))
+      return outline(sprite.sharp_outline, sprite.sharp_outline_corners);
+    if (fewer_than(kMostTexelsPerPixel)) return outline(sprite.outline, sprite.outline_corners);
+  }
+  PutBox(RunFor(sprite.texture, program), corner, across, up, sprite.uv_min, sprite.uv_max, shade, look);
+}
+
+void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, Vec2 corner, Vec2 across, Vec2 up,
+                    uint32_t shade, const Look& look, Program program) {
+  Run& run = RunFor(sprite.texture, program);
+  const Vec2 uv_span = sprite.uv_max - sprite.uv_min;
   // Each corner but the first and last stands in two quads: it is placed once.
   const size_t count = std::min(outline.size(), sprite.outline.size());
   if (count < 3) return;
@@ -307,9 +338,10 @@ void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const A
     uvs[i] = sprite.uv_min + uv_span * outline[i];
   }
   // A fan of quads from the first corner; an odd corner left over makes the last quad a triangle.
+  Vertex* vertex = run.vertices.Add((count - 1) / 2 * 4);
   for (size_t first = 1; first + 1 < count; first += 2) {
     for (const size_t i : {size_t{0}, first, first + 1, std::min(first + 2, count - 1)})
-      Put(run, positions[i], uvs[i], shade, look);
+      Put(*vertex++, positions[i], uvs[i], shade, look);
   }
 }
 
@@ -357,13 +389,14 @@ void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_worl
     Remember(run, 4);
     const Vec2 quad_size = mesh.vertices[first + 2].position.xy() - mesh.vertices[first].position.xy();
     const Vec2 quad_middle = mesh.vertices[first].position.xy() + quad_size / 2;
+    Vertex* vertex = run.vertices.Add(4);
     for (const UiMesh::Vertex& source : std::span(mesh.vertices).subspan(first, 4)) {
       const bool is_border = source.uv3.x > 0, is_shadow = source.uv3.y > 0;
       const Vec2 uv{source.uv0.x, source.uv0.y}, size{source.uv1.x, source.uv1.y};
       const Vec2 point = is_shadow ? source.position.xy() - quad_middle : (uv - Vec2{0.5f, 0.5f}) * size;
       const Vec2 half = is_shadow ? quad_size / 2 : size / 2;
       const bool is_textured = sprite && !is_shadow && (!is_border || source.position.z > 0);
-      Put(run, to_world.Point(source.position.xy()),
+      Put(*vertex++, to_world.Point(source.position.xy()),
           is_textured ? sprite->uv_min + (sprite->uv_max - sprite->uv_min) * uv : kWhiteSpot,
           Shade(source.color.WithAlpha(source.color.a * alpha), material), look);
       run.shapes.push_back({{point.x, point.y, half.x, half.y},

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/sprite.h"
@@ -106,6 +108,39 @@ class Batch {
 
     bool operator==(const Shape&) const = default;
   };
+  /// A box by its edges, so that testing whether two overlap needs no sums.
+  struct Edges {
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    static Edges Of(Rect box) { return {box.x, box.y, box.x + box.width, box.y + box.height}; }
+    /// As `Rect::Overlaps`.
+    bool Overlaps(const Edges& other) const {
+      return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+  };
+  /// The corners of a draw call. Room for all the corners of a quad or a fan is made at once, and they are written
+  /// where they stand: a vector grown a corner at a time checks its room for each, and zeroes each first.
+  class Corners {
+   public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    const Vertex& operator[](size_t i) const { return items_[i]; }
+    const Vertex* begin() const { return items_.data(); }
+    const Vertex* end() const { return items_.data() + size_; }
+    bool operator==(const Corners& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+    /// Room for `count` more, whose fields are then all to be set.
+    Vertex* Add(size_t count) {
+      if (size_ + count > items_.size()) [[unlikely]]
+        items_.resize(std::max(2 * items_.size(), size_ + count));
+      return &items_[std::exchange(size_, size_ + count)];
+    }
+
+   private:
+    /// Only the first `size_` are in use; the others keep their memory for the next picture.
+    std::vector<Vertex> items_;
+    size_t size_ = 0;
+  };
   /// One draw call.
   struct Run {
     Texture* texture;
@@ -113,11 +148,11 @@ class Batch {
     /// Opaque quads are written over what lies behind, which costs the rasteriser a third of blending them.
     bool blended;
     std::optional<Rect> clip;
-    std::vector<Vertex> vertices;
+    Corners vertices;
     std::vector<Shape> shapes;
-    std::vector<Rect> covered;
+    std::vector<Edges> covered;
     /// Round all of `covered`, which spares looking through it for what lies elsewhere.
-    Rect covered_bounds;
+    Edges covered_bounds;
     /// About how many it covers, counted by the bounds of its pictures.
     float pixels;
   };
@@ -131,34 +166,34 @@ class Batch {
   /// A quad for `program` may go into the run: it would not make a large run slower.
   static bool Joins(const Run& run, Program program);
 
-  /// Of the sprite's page, along the axis where they are most, in this drawing of it; squared, which is quicker.
-  float SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const;
-  /// Draws only the part of the sprite within one of its outlines, which spares the rasteriser the clear pixels.
-  void Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
-               const Material& material);
+  /// Draws only the part of the sprite within one of its outlines, which spares the rasteriser the clear pixels. The
+  /// sides are those of the whole sprite, in world units.
+  void Outline(const Sprite& sprite, std::span<const Vec2> outline, Vec2 corner, Vec2 across, Vec2 up, uint32_t shade,
+               const Look& look, Program program);
   Run& RunFor(Texture* texture, Program program, bool blended = true);
   /// `RunFor` where the current draw call does not take the quad.
   Run& SwitchRun(Texture* texture, Program program, bool blended);
   Run& FindRun(Texture* texture, Program program, bool blended);
   static Look LookOf(const Material& material);
-  /// The look's program, or `Sharp` where it draws the same: for a parallelogram of the world with sides
-  /// `world_across` and `world_up`, which shows `uv_size` of the texture. Where the quad will go into the current draw
-  /// call, and leave it as it is, whichever of the two it takes, it may say `Plain` where `Sharp` would do.
-  Program ProgramFor(const Look& look, Texture* texture, Vec2 uv_size, Vec2 world_across, Vec2 world_up,
-                     bool blended) const;
-  /// Whether the texels of a texture stretched over the two sides, in screen pixels, are read alike by `Sharp`.
-  static bool IsSharp(Texture& texture, Vec2 uv_size, Vec2 across, Vec2 up);
+  /// The look's program, or `Sharp` where it draws the same, which `is_sharp()` says. Where the quad will go into the
+  /// current draw call, and leave it as it is, whichever of the two it takes, it may say `Plain` where `Sharp` would
+  /// do.
+  template <class Sharp>
+  Program ProgramFor(const Look& look, Texture* texture, bool blended, Sharp is_sharp) const;
+  /// Whether `texels` of a texture (across and up) stretched over the two sides, in screen pixels, are read alike by
+  /// `Sharp`.
+  static bool IsSharp(Vec2 texels, Vec2 across, Vec2 up);
+  /// The four corners of a box with sides `across` and `up` from `corner`.
+  void PutBox(Run& run, Vec2 corner, Vec2 across, Vec2 up, Vec2 uv_min, Vec2 uv_max, uint32_t shade, const Look& look);
   /// Notes a piece of `vertices` corners about to be put into `run`, where the batch keeps its pieces.
   void Remember(const Run& run, size_t vertices) {
     if (keeps_pieces_) [[unlikely]]
       Keep(run, vertices);
   }
   void Keep(const Run& run, size_t vertices);
-  /// One corner of a quad.
-  static void Put(Run& run, Vec2 position, Vec2 uv, uint32_t color, const Look& look) {
-    // Written field by field where it stands: a corner made whole first and then copied is read back before its
-    // parts are stored, which stalls the processor for each corner.
-    Vertex& vertex = run.vertices.emplace_back();
+  /// Sets one corner where it stands: a corner made whole first and then copied is read back before its parts are
+  /// stored, which stalls the processor for each corner.
+  static void Put(Vertex& vertex, Vec2 position, Vec2 uv, uint32_t color, const Look& look) {
     vertex.position = position;
     vertex.uv = uv;
     vertex.color = color;
@@ -199,6 +234,8 @@ class Batch {
   size_t sealed_ = 0;
   Run* current_ = nullptr;
   std::optional<Rect> group_, clip_;
+  /// Of `group_`, where there is one.
+  Edges group_edges_;
   Affine to_view_;
   Rect view_, viewport_;
   /// From the world to screen pixels.

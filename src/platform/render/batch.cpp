@@ -1,6 +1,7 @@
 #include "platform/render/batch.h"
 
 #include <array>
+#include <limits>
 #include <span>
 
 #if defined(__SSE2__)
@@ -66,6 +67,8 @@ void Batch::Begin(const Affine& to_view, Rect viewport, Color light) {
   to_view_ = to_view;
   viewport_ = viewport;
   light_ = light;
+  // Not a number is equal to nothing: the light may have changed.
+  shaded_.color.r = std::numeric_limits<float>::quiet_NaN();
   const Vec2 origin = to_view.InversePoint({0, 0});
   pixels_per_unit_ = Vec2{to_view.x_axis.Length() * viewport.width, to_view.y_axis.Length() * viewport.height} / 2;
   view_ = Affine{to_view.InversePoint({1, 0}) - origin, to_view.InversePoint({0, 1}) - origin, origin}.Bounds(
@@ -94,12 +97,6 @@ void Batch::SetClip(std::optional<Rect> clip) {
   clip_ = clip;
   current_ = nullptr;
   top_search_.runs = 0;
-}
-
-void Batch::Group(Rect bounds) {
-  group_ = bounds;
-  group_edges_ = Edges::Of(bounds);
-  current_ = nullptr;
 }
 
 Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
@@ -155,18 +152,13 @@ bool Batch::Joins(const Run& run, Program program) {
   return AlikeIn(run.program, program) && (program <= run.program || run.pixels <= kMostPixelsToSlowDown);
 }
 
-[[gnu::always_inline]] inline Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
-  if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended)
-    return SwitchRun(texture, program, blended);
-  // A run is drawn sharp only if all of it may be.
-  current_->program = std::max(current_->program, program);
-  return *current_;
-}
-
-Batch::Run& Batch::SwitchRun(Texture* texture, Program program, bool blended) {
+[[gnu::always_inline]] inline Batch::Run& Batch::SwitchRun(Texture* texture, Program program, bool blended) {
   if (!texture) texture = white_;
+  // Reckoned here rather than for each group, since a view groups each of its pictures twice: as a whole, and then
+  // by the picture's own bounds.
+  if (group_) group_edges_ = Edges::Of(*group_);
   const TopSearch& top = top_search_;
-  const bool as_before = group_ && top.runs > 0 && top.runs == run_count_ && top.texture == texture &&
+  const bool as_before = group_ && top.texture == texture && top.runs == run_count_ && top.runs > 0 &&
                          top.program == program && top.blended == blended && Joins(runs_[run_count_ - 1], program);
   current_ = as_before ? &runs_[run_count_ - 1] : &FindRun(texture, program, blended);
   if (group_) {
@@ -185,11 +177,23 @@ Batch::Run& Batch::SwitchRun(Texture* texture, Program program, bool blended) {
   return *current_;
 }
 
-uint32_t Batch::Shade(Color color, const Material& material) const {
+[[gnu::always_inline]] inline Batch::Run& Batch::RunFor(Texture* texture, Program program, bool blended) {
+  if (!current_ || current_->texture != texture || !Joins(*current_, program) || current_->blended != blended)
+    return SwitchRun(texture, program, blended);
+  // A run is drawn sharp only if all of it may be.
+  current_->program = std::max(current_->program, program);
+  return *current_;
+}
+
+uint32_t Batch::Shade(Color color, const Material& material) {
+  // Most quads in a row share their colour: the sprites of a crowd, the letters of a text, the slices of a frame.
+  if (color == shaded_.color && material.shader == shaded_.shader) return shaded_.packed;
+  shaded_.color = color;
+  shaded_.shader = material.shader;
   if (material.shader == Shader::Lit || material.shader == Shader::Dissolve) color = color * light_;
   const float alpha = Mathf::Clamp01(color.a);
   // With premultiplied blending, colour without coverage is added to what lies behind.
-  return Pack((color * alpha).WithAlpha(material.shader == Shader::Additive ? 0 : alpha));
+  return shaded_.packed = Pack((color * alpha).WithAlpha(material.shader == Shader::Additive ? 0 : alpha));
 }
 
 [[gnu::always_inline]] inline Batch::Look Batch::LookOf(const Material& material) {
@@ -230,9 +234,12 @@ template <class Sharp>
 }
 
 bool Batch::IsSharp(Vec2 texels, Vec2 across, Vec2 up) {
-  // A slanted box would stretch its texels further than either side says.
-  const float slant = across.x * up.x + across.y * up.y, across_length = across.SqrLength(), up_length = up.SqrLength();
-  if (slant * slant > 1e-6f * across_length * up_length) return false;
+  const float across_length = across.SqrLength(), up_length = up.SqrLength();
+  // A slanted box would stretch its texels further than either side says; an upright one, the most usual, is not.
+  if (across.y != 0 || up.x != 0) {
+    const float slant = across.x * up.x + across.y * up.y;
+    if (slant * slant > 1e-6f * across_length * up_length) return false;
+  }
   constexpr float kMost = kSharpTexelsPerPixel * kSharpTexelsPerPixel;
   return texels.x * texels.x <= kMost * across_length && texels.y * texels.y <= kMost * up_length;
 }
@@ -293,11 +300,12 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   const Rect bounds = to_world.Bounds(box);
   if (color.a <= 0 || !bounds.Overlaps(visible())) return;
   if (group_) Group(bounds);
-  const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
   // An opaque one may hide what lies under it, which only `Box` looks at.
-  if (sprite.opaque || shift != Vec2{} || !sprite.texture)
+  if (sprite.opaque || material.main_tex_offset != Vec2{} || !sprite.texture) {
+    const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
     return Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material,
                sprite.opaque);
+  }
 
   // How many of its texels fall on a pixel along each side decides both how much of it to draw and how to read it:
   // reckoned once, on the squares of the sides, which spares roots and division.

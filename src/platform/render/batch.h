@@ -71,7 +71,10 @@ class Batch {
 
   /// Promises that the quads up to the next call share a texture and stay within `bounds`. They may then join an
   /// earlier draw call, if nothing drawn since lies under them. Use it for all of a view or not at all.
-  void Group(Rect bounds);
+  void Group(Rect bounds) {
+    group_ = bounds;
+    current_ = nullptr;
+  }
 
   /// Corners go round: bottom left, top left, top right, bottom right. Without a texture the quad is plain colour.
   void Quad(Texture* texture, const Corner (&corners)[4], const Material& material);
@@ -200,7 +203,7 @@ class Batch {
     vertex.add = look.add;
     vertex.effects = look.effects;
   }
-  uint32_t Shade(Color color, const Material& material) const;
+  uint32_t Shade(Color color, const Material& material);
   void Draw(const Run& run) const;
   /// Of the view, and of the run's clip, in world units.
   double AreaCovered(const Run& run, size_t first_vertex = 0, size_t end_vertex = SIZE_MAX) const;
@@ -234,7 +237,7 @@ class Batch {
   size_t sealed_ = 0;
   Run* current_ = nullptr;
   std::optional<Rect> group_, clip_;
-  /// Of `group_`, where there is one.
+  /// Of `group_`, from when the last draw call was chosen for it.
   Edges group_edges_;
   Affine to_view_;
   Rect view_, viewport_;
@@ -243,6 +246,12 @@ class Batch {
   /// Of the screen, for each world unit of the view.
   Vec2 pixels_per_unit_;
   Color light_;
+  /// The colour last shaded, for the material's shader, and what it gave.
+  struct Shaded {
+    Color color;
+    Shader shader = Shader::Lit;
+    uint32_t packed = 0;
+  } shaded_;
   /// `Textures::White()`, which quads without a texture are drawn with.
   Texture* white_ = nullptr;
   bool hides_view_ = false;

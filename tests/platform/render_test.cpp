@@ -72,13 +72,15 @@ TEST_F(RenderTest, MaterialsBlendInOneDrawCallAndOnlyLitOnesTakeTheGlobalLight) 
       {Shader::Additive, {1, 0, 0, 0.5f}, {0.5f, 0, 1}}, {Shader::Lit, {1, 1, 0, 1}, {1, 0.5f, 0}},
       {Shader::Dissolve, {1, 1, 0, 1}, {1, 0.5f, 0}},
   };
-  Scene::root().AddChild("sun", [](Node& node) {
-    auto& light = node.Add<Light2D>();
-    light.is_global = true;
-    light.color = Colors::kRed;
-    light.intensity = 0.5f;
+  Light2D* sun = nullptr;
+  Scene::root().AddChild("sun", [&sun](Node& node) {
+    sun = &node.Add<Light2D>();
+    sun->is_global = true;
+    sun->color = Colors::kRed;
+    sun->intensity = 0.5f;
   });
-  Put(square_, {}, kBlue).material.shader = Shader::Unlit;
+  SpriteRenderer& back = Put(square_, {}, kBlue);
+  back.material.shader = Shader::Unlit;
   SpriteRenderer& front = Put(square_, {});
   for (const auto& [shader, color, seen] : cases) {
     front.material = {shader};
@@ -86,6 +88,10 @@ TEST_F(RenderTest, MaterialsBlendInOneDrawCallAndOnlyLitOnesTakeTheGlobalLight) 
     EXPECT_THAT(At(Screen::Capture(), {}), LooksLike(seen)) << static_cast<int>(shader);
     EXPECT_EQ(Screen::draw_calls(), 1);
   }
+  // The same colour, shaded first in the picture as it was last in the pictures before, takes the light as it is now.
+  back.node()->SetActive(false);
+  sun->intensity = 1;
+  for (int picture = 0; picture < 2; ++picture) EXPECT_THAT(At(Screen::Capture(), {}), LooksLike(Color{1, 0, 0}));
 }
 
 TEST_F(RenderTest, AFlashAHueShiftAndADissolveKeepToTheSpritesShape) {

@@ -519,3 +519,22 @@ TEST_F(RenderTest, AWorldThatHoldsStillUnderAKeptLayerIsCopiedUntilItChanges) {
   EXPECT_TRUE(copied());
   EXPECT_TRUE(LooksFresh());
 }
+
+TEST_F(RenderTest, APageSeenOnlyThroughAKeptPictureIsNotDroppedAsUnused) {
+  Node& canvas = *Spawn<Canvas>().node();
+  for (const Color color : {kBlue.WithAlpha(0.3f), Colors::kRed.WithAlpha(0.2f)}) CoverScreen(canvas, color);
+  Image& picture = CoverScreen(canvas, Colors::kWhite.WithAlpha(0.5f));
+  picture.SetSprite(&rock_);
+  Node& turning = canvas.AddChild("turning");
+  turning.Add<Image>().SetColor(Colors::kBlack);
+  RectTransform::Of(turning).SetSize({60, 60});
+  const double screen = Screen::width() * Screen::height();
+  // Until the layers are kept: then a picture shades about a screen for them, and a little for what turns.
+  for (int i = 0; i < 20 && (i < 2 || Screen::pixels_shaded() > 2 * screen); ++i) {
+    turning.SetLocalRotation(turning.local_rotation() + 7);
+    Display::Draw();
+  }
+  ASSERT_LT(Screen::pixels_shaded(), 2 * screen);
+  Resources::UnloadUnused();
+  EXPECT_NE(rock_.texture->gl_name, 0u);
+}

@@ -47,6 +47,9 @@ class Batch {
   size_t SameStartAs(const Batch& before) const;
   /// How many pixels the first `pieces` pieces shade, counted as `PixelsShaded` does.
   double PixelsShadedBy(size_t pieces) const;
+  /// Counts the textures of the draw calls from `first` up to `last` as drawn in this picture: for what is kept and
+  /// shown without drawing them, so that their pages are not dropped as unused.
+  void MarkDrawn(size_t first, size_t last) const;
   /// From then on, each batch begun puts nothing from its `pieces`th piece on into a draw call begun before, so that
   /// those can be drawn once and kept; none to leave them free.
   void SealAfter(std::optional<size_t> pieces) { seal_at_ = pieces.value_or(kNoSeal); }

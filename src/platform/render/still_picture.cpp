@@ -69,6 +69,9 @@ int StillPicture::Draw(const Frame& frame) {
   canvases_ = &canvases;
   first_run_ = kept_ ? runs : 0;
   first_world_run_ = world_kept_ ? world_runs : 0;
+  // What the kept pictures show is seen, though not drawn: its pages are in use.
+  canvases.MarkDrawn(0, first_run_);
+  if (world) world->MarkDrawn(0, first_world_run_);
   int calls = 0;
   if (world_kept_) {
     const auto width = static_cast<GLint>(frame.size.x), height = static_cast<GLint>(frame.size.y);

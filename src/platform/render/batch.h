@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -47,6 +48,15 @@ class Batch {
   size_t SameStartAs(const Batch& before) const;
   /// How many pixels the first `pieces` pieces shade, counted as `PixelsShaded` does.
   double PixelsShadedBy(size_t pieces) const;
+  /// Whether this batch kept its pieces when it was gathered.
+  bool keeps_pieces() const { return keeps_pieces_; }
+  /// Calls `touched` with the box of screen pixels of each piece that may draw otherwise than in `before`, where it
+  /// is now and where it was: outside them the two pictures are the same. Pieces alike at the start and at the end
+  /// are matched, so that one come or gone in the middle leaves the others be. Both must have kept their pieces.
+  void ForEachChange(const Batch& before, const std::function<void(Rect)>& touched) const;
+  /// Calls `visit` with the box of screen pixels round each quad of the draw calls from `first_run` on, and the
+  /// pixels that it shades, counted as `PixelsShaded` does.
+  void ForEachQuad(size_t first_run, const std::function<void(Rect, double)>& visit) const;
   /// Counts the textures of the draw calls from `first` up to `last` as drawn in this picture: for what is kept and
   /// shown without drawing them, so that their pages are not dropped as unused.
   void MarkDrawn(size_t first, size_t last) const;

@@ -189,6 +189,9 @@ class Batch {
   struct Piece {
     uint32_t run, first, vertices;
   };
+  /// `piece` and `was` of `before` draw the same corners and shapes from the same texture, as alike blended and
+  /// clipped; their programs may differ.
+  bool SamePiece(const Piece& piece, const Batch& before, const Piece& was) const;
 
   /// What the last search found, where the earliest draw call that suited its quad was the top one. Until another call
   /// is drawn into or begun, a search for a quad alike would find the top one again, if it still takes the quad.

@@ -2,22 +2,26 @@
 #include "platform/render/batch.h"
 #include "platform/render/texture.h"
 
+bool Batch::SamePiece(const Piece& piece, const Batch& before, const Piece& was) const {
+  const Run &run = runs_[piece.run], &run_was = before.runs_[was.run];
+  if (piece.vertices != was.vertices || run.texture != run_was.texture || run.blended != run_was.blended ||
+      run.clip != run_was.clip)
+    return false;
+  const auto same = [&](const auto& items, const auto& items_was) {
+    // Only the shapes of a rounded rectangle go with its vertices.
+    if (items.empty() && items_was.empty()) return true;
+    return items.size() >= piece.first + piece.vertices && items_was.size() >= was.first + was.vertices &&
+           std::equal(items.begin() + piece.first, items.begin() + piece.first + piece.vertices,
+                      items_was.begin() + was.first);
+  };
+  return same(run.vertices, run_was.vertices) && same(run.shapes, run_was.shapes);
+}
+
 void Batch::ForEachChange(const Batch& before, const std::function<void(Rect)>& touched) const {
   if (viewport_ != before.viewport_ || to_view_ != before.to_view_ || hidden_from_bottom_ != before.hidden_from_bottom_)
     return touched({0, 0, -1, -1});
   const auto same = [&](const Piece& piece, const Piece& was) {
-    const Run &run = runs_[piece.run], &run_was = before.runs_[was.run];
-    if (piece.vertices != was.vertices || run.texture != run_was.texture || run.program != run_was.program ||
-        run.blended != run_was.blended || run.clip != run_was.clip)
-      return false;
-    const auto alike = [&](const auto& items, const auto& items_was) {
-      // Only the shapes of a rounded rectangle go with its vertices.
-      if (items.empty() && items_was.empty()) return true;
-      return items.size() >= piece.first + piece.vertices && items_was.size() >= was.first + was.vertices &&
-             std::equal(items.begin() + piece.first, items.begin() + piece.first + piece.vertices,
-                        items_was.begin() + was.first);
-    };
-    return alike(run.vertices, run_was.vertices) && alike(run.shapes, run_was.shapes);
+    return runs_[piece.run].program == before.runs_[was.run].program && SamePiece(piece, before, was);
   };
   const auto box_of = [](const Batch& batch, const Piece& piece) {
     const Vertex* vertex = &batch.runs_[piece.run].vertices[piece.first];

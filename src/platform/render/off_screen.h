@@ -14,6 +14,8 @@ struct OffScreen {
   unsigned frame_buffer = 0, stencil = 0;
   Texture pixels{};
   Vec2 size;
+  /// The driver can draw into it as made: some cannot with a stencil of its own.
+  bool complete = false;
 
   /// Draws into it from now on, made or made anew at `size`; says whether it was made anew, which leaves what it
   /// holds unknown.

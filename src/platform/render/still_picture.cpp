@@ -84,14 +84,14 @@ int StillPicture::Draw(const Frame& frame) {
   }
   const bool tiles = kept_ && whole_shown_ && tiles_wait_ == 0 && PlanTiles(frame);
   if (tiles && pixels_tiled_ >= LayersPixels()) tiles_wait_ = kPicturesBeforeTilesAgain;
-  if (!kept_ || tiles_wait_ > 0) {
+  if (kept_ && tiles_wait_ == 0 && whole_.Bind(frame.size, true)) {
+    held_.Reset(frame.size);
+    held_.Fill(255);
+  }
+  if (!kept_ || tiles_wait_ > 0 || !whole_.complete) {
     way_ = Way::Layers;
     whole_shown_ = false;
     return DrawLayers(frame, 0);
-  }
-  if (whole_.Bind(frame.size, true)) {
-    held_.Reset(frame.size);
-    held_.Fill(255);
   }
   way_ = tiles ? Way::Tiles : Way::Whole;
   const int calls = tiles ? DrawTiles(frame) : DrawLayers(frame, whole_.frame_buffer);

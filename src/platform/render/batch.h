@@ -51,8 +51,8 @@ class Batch {
   /// Whether this batch kept its pieces when it was gathered.
   bool keeps_pieces() const { return keeps_pieces_; }
   /// Calls `touched` with the box of screen pixels of each piece that may draw otherwise than in `before`, where it
-  /// is now and where it was: outside them the two pictures are the same. Pieces alike at the start and at the end
-  /// are matched, so that one come or gone in the middle leaves the others be. Both must have kept their pieces.
+  /// is now and where it was: outside them the two pictures are the same. Pieces are matched in order, and a few come
+  /// or gone leave the others be. Both must have kept their pieces.
   void ForEachChange(const Batch& before, const std::function<void(Rect)>& touched) const;
   /// Calls `visit` with the box of screen pixels round each quad of the draw calls from `first_run` on, and the
   /// pixels that it shades, counted as `PixelsShaded` does.

@@ -50,8 +50,6 @@ class StillPicture {
   /// The same for the world of the next picture.
   std::optional<size_t> world_seal() const { return world_seal_; }
   bool keeps_world_pieces() const { return kept_; }
-  /// The last picture was drawn afresh only in the tiles where it changed.
-  bool drew_tiles() const { return way_ == Way::Tiles; }
   /// The drawing context is gone, and all that lived in it.
   void Forget();
 

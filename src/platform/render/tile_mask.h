@@ -16,7 +16,7 @@ class TileMask {
 
   /// All tiles of a window of `size` pixels hold 0.
   void Reset(Vec2 size);
-  /// Every tile hold `value`.
+  /// Every tile holds `value`.
   void Fill(uint8_t value);
   /// Raises to `value` each tile that a box of pixels touches, or comes within a pixel of.
   void Raise(Rect pixels, uint8_t value);
@@ -35,8 +35,8 @@ class TileMask {
   template <class Take>
   double Pixels(Take take) const;
 
-  /// How many pixels of `box`, whose pictures shade `pixels`, lie within tiles of at least `least`: by the share of
-  /// the box that those cover. Counts from the sums that `Sum` made.
+  /// How many of the `pixels` that a picture within `box` shades lie within tiles of at least `least`: by the share of
+  /// the tiles that the box touches which are such. Counts from the sums that `Sum` made.
   double Within(Rect box, double pixels) const;
   /// Counts the tiles of at least `least` for `Within`, after the last change.
   void Sum(uint8_t least);
@@ -60,9 +60,8 @@ std::vector<TileMask::Box> TileMask::Boxes(Take take) const {
     for (int column = 0; column < columns_; ++column) {
       if (done[static_cast<size_t>(row * columns_ + column)] || !take(column, row)) continue;
       int width = 1;
-      while (column + width < columns_ && !done[static_cast<size_t>(row * columns_ + column + width)] &&
-             take(column + width, row))
-        ++width;
+      // A box begun in a row below ends where the tiles beside it are not taken, so this run stops short of it.
+      while (column + width < columns_ && take(column + width, row)) ++width;
       int height = 1;
       const auto row_takes = [&](int above) {
         for (int i = column; i < column + width; ++i) {

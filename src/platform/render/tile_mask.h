@@ -24,7 +24,6 @@ class TileMask {
   uint8_t& at(int column, int row) { return tiles_[static_cast<size_t>(row * columns_ + column)]; }
   int columns() const { return columns_; }
   int rows() const { return rows_; }
-  Vec2 size() const { return size_; }
 
   /// Whole pixels: left, bottom, width and height.
   using Box = std::array<int, 4>;

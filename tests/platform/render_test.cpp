@@ -525,3 +525,84 @@ TEST_F(RenderTest, AWorldThatHoldsStillUnderAKeptLayerIsCopiedUntilItChanges) {
   EXPECT_TRUE(copied());
   EXPECT_TRUE(LooksFresh());
 }
+
+TEST_F(RenderTest, APictureThatBarelyChangesIsDrawnAfreshOnlyWhereItDoes) {
+  // Scenery over the whole view and a rock in front, under dims, an opaque panel over the left of the screen and a
+  // small picture that turns: a window over a fight that stands still.
+  Put(square_, {}, Colors::kGreen).node()->SetLocalScale({20, 20});
+  Put(square_, {}, kBlue.WithAlpha(0.5f)).node()->SetLocalScale({20, 20});
+  SpriteRenderer& rock = Put(rock_, {}, {}, 1);
+  Node& canvas = *Spawn<Canvas>().node();
+  for (const Color color : {Colors::kRed.WithAlpha(0.3f), Colors::kWhite.WithAlpha(0.2f)}) CoverScreen(canvas, color);
+  RectTransform::Of(*CoverScreen(canvas, kBlue).node()).SetAnchors({0, 0}, {0.3f, 1});
+  Node& turning = canvas.AddChild("turning");
+  Image& turning_image = turning.Add<Image>();
+  turning_image.SetColor(Colors::kBlack);
+  RectTransform::Of(turning).SetSize({60, 60});
+  const double screen = Screen::width() * Screen::height();
+  // Drawn by tiles, a picture shades the copy of the one before and a little more; layer by layer, two screens.
+  const auto by_tiles = [&] { return Screen::pixels_shaded() < 1.5 * screen; };
+  // Until what is kept no longer changes: a few pictures in a row drawn by tiles.
+  const auto settle = [&] {
+    for (int i = 0, in_a_row = 0; i < 30; ++i) {
+      turning.SetLocalRotation(turning.local_rotation() + 7);
+      Display::Draw();
+      in_a_row = by_tiles() ? in_a_row + 1 : 0;
+      if (in_a_row == 3) return true;
+    }
+    return false;
+  };
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } cases[] = {
+      {"the world moves far",
+       [&] {
+         rock.node()->SetPosition({2, 1});
+       }},
+      {"the world moves under the opaque panel",
+       [&] {
+         rock.node()->SetPosition({-4, 0});
+       }},
+      {"what turns goes elsewhere",
+       [&] {
+         RectTransform::Of(turning).SetAnchoredPosition({300, -200});
+       }},
+      {"what turns comes back", [&] { RectTransform::Of(turning).SetAnchoredPosition({}); }},
+      {"what turns changes colour", [&] { turning_image.SetColor(Colors::kRed); }},
+      {"the world comes back", [&] { rock.node()->SetPosition({}); }},
+  };
+  for (const auto& [change, make] : cases) {
+    ASSERT_TRUE(settle()) << change;
+    make();
+    // The change shows at once; in the picture after, where it was is copied once more.
+    const Screen::Pixels at_once = Screen::Capture();
+    EXPECT_TRUE(by_tiles()) << change;
+    const Screen::Pixels after = Screen::Capture();
+    EXPECT_TRUE(by_tiles()) << change;
+    GameWindow::Repaint();
+    const Screen::Pixels fresh = Screen::Capture();
+    EXPECT_LE(MostDifferent(at_once, fresh), 2) << change;
+    EXPECT_LE(MostDifferent(after, fresh), 2) << change;
+  }
+}
+
+TEST_F(RenderTest, APageSeenOnlyThroughAKeptPictureIsNotDroppedAsUnused) {
+  Node& canvas = *Spawn<Canvas>().node();
+  for (const Color color : {kBlue.WithAlpha(0.3f), Colors::kRed.WithAlpha(0.2f)}) CoverScreen(canvas, color);
+  Image& picture = CoverScreen(canvas, Colors::kWhite.WithAlpha(0.5f));
+  picture.SetSprite(&rock_);
+  Node& turning = canvas.AddChild("turning");
+  turning.Add<Image>().SetColor(Colors::kBlack);
+  RectTransform::Of(turning).SetSize({60, 60});
+  const double screen = Screen::width() * Screen::height();
+  // Until the layers are kept: then a picture shades about a screen for them, and a little for what turns.
+  for (int i = 0; i < 20 && (i < 2 || Screen::pixels_shaded() > 2 * screen); ++i) {
+    turning.SetLocalRotation(turning.local_rotation() + 7);
+    Display::Draw();
+  }
+  ASSERT_LT(Screen::pixels_shaded(), 2 * screen);
+  Resources::UnloadUnused();
+  EXPECT_NE(rock_.texture->gl_name, 0u);
+}

@@ -370,19 +370,7 @@ size_t Batch::SameStartAs(const Batch& before) const {
   if (viewport_ != before.viewport_ || to_view_ != before.to_view_) return 0;
   const size_t count = std::min(pieces_.size(), before.pieces_.size());
   for (size_t i = 0; i < count; ++i) {
-    const Piece &piece = pieces_[i], &was = before.pieces_[i];
-    const Run &run = runs_[piece.run], &run_was = before.runs_[was.run];
-    if (piece.vertices != was.vertices || run.texture != run_was.texture || run.blended != run_was.blended ||
-        run.clip != run_was.clip)
-      return i;
-    const auto same = [&](const auto& items, const auto& items_was) {
-      // Only the shapes of a rounded rectangle go with its vertices.
-      if (items.empty() && items_was.empty()) return true;
-      return items.size() >= piece.first + piece.vertices && items_was.size() >= was.first + was.vertices &&
-             std::equal(items.begin() + piece.first, items.begin() + piece.first + piece.vertices,
-                        items_was.begin() + was.first);
-    };
-    if (!same(run.vertices, run_was.vertices) || !same(run.shapes, run_was.shapes)) return i;
+    if (!SamePiece(pieces_[i], before, before.pieces_[i])) return i;
   }
   return count;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -49,6 +50,18 @@ class Batch {
   size_t SameStartAs(const Batch& before) const;
   /// How many pixels the first `pieces` pieces shade, counted as `PixelsShaded` does.
   double PixelsShadedBy(size_t pieces) const;
+  /// Whether this batch kept its pieces when it was gathered.
+  bool keeps_pieces() const { return keeps_pieces_; }
+  /// Calls `touched` with the box of screen pixels of each piece that may draw otherwise than in `before`, where it
+  /// is now and where it was: outside them the two pictures are the same. Pieces are matched in order, and a few come
+  /// or gone leave the others be. Both must have kept their pieces.
+  void ForEachChange(const Batch& before, const std::function<void(Rect)>& touched) const;
+  /// Calls `visit` with the box of screen pixels round each quad of the draw calls from `first_run` on, and the
+  /// pixels that it shades, counted as `PixelsShaded` does.
+  void ForEachQuad(size_t first_run, const std::function<void(Rect, double)>& visit) const;
+  /// Counts the textures of the draw calls from `first` up to `last` as drawn in this picture: for what is kept and
+  /// shown without drawing them, so that their pages are not dropped as unused.
+  void MarkDrawn(size_t first, size_t last) const;
   /// From then on, each batch begun puts nothing from its `pieces`th piece on into a draw call begun before, so that
   /// those can be drawn once and kept; none to leave them free.
   void SealAfter(std::optional<size_t> pieces) { seal_at_ = pieces.value_or(kNoSeal); }
@@ -214,6 +227,9 @@ class Batch {
   struct Piece {
     uint32_t run, first, vertices;
   };
+  /// `piece` and `was` of `before` draw the same corners and shapes from the same texture, as alike blended and
+  /// clipped; their programs may differ.
+  bool SamePiece(const Piece& piece, const Batch& before, const Piece& was) const;
 
   /// What the last search found, where the earliest draw call that suited its quad was the top one. Until another call
   /// is drawn into or begun, a search for a quad alike would find the top one again, if it still takes the quad.

@@ -8,6 +8,8 @@ namespace {
 constexpr double kLeastScreensSpared = 1.5;
 /// The kept world is copied, which costs about as much as the opaque backdrop that it always holds.
 constexpr double kLeastScreensCopied = 1.2;
+/// After a picture that changed too much for tiles to pay, others are drawn layer by layer for about a second.
+constexpr int kPicturesBeforeTilesAgain = 60;
 
 /// The kept draw calls of `batch` are the same as those of `before`, gathered with the same seal.
 bool SameSealed(const Batch& batch, const Batch& before) {
@@ -69,46 +71,66 @@ int StillPicture::Draw(const Frame& frame) {
   canvases_ = &canvases;
   first_run_ = kept_ ? runs : 0;
   first_world_run_ = world_kept_ ? world_runs : 0;
+  // What the kept pictures show is seen, though not drawn: its pages are in use.
+  canvases.MarkDrawn(0, first_run_);
+  if (world) world->MarkDrawn(0, first_world_run_);
+
+  // Drawn whole off the screen, and then by tiles, while the layer is kept; for a while not, after tiles that did not
+  // pay for the copy.
+  if (!kept_) {
+    tiles_wait_ = 0;
+  } else if (tiles_wait_ > 0) {
+    --tiles_wait_;
+  }
+  const bool tiles = kept_ && whole_shown_ && tiles_wait_ == 0 && PlanTiles(frame);
+  if (tiles && pixels_tiled_ >= LayersPixels()) tiles_wait_ = kPicturesBeforeTilesAgain;
+  if (kept_ && tiles_wait_ == 0 && whole_.Bind(frame.size, true)) {
+    held_.Reset(frame.size);
+    held_.Fill(255);
+  }
+  if (!kept_ || tiles_wait_ > 0 || !whole_.complete) {
+    way_ = Way::Layers;
+    whole_shown_ = false;
+    return DrawLayers(frame, 0);
+  }
+  way_ = tiles ? Way::Tiles : Way::Whole;
+  const int calls = tiles ? DrawTiles(frame) : DrawLayers(frame, whole_.frame_buffer);
+  whole_.CopyTo(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  whole_shown_ = true;
+  return calls + 1;
+}
+
+int StillPicture::DrawLayers(const Frame& frame, unsigned target) {
   int calls = 0;
   if (world_kept_) {
-    const auto width = static_cast<GLint>(frame.size.x), height = static_cast<GLint>(frame.size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, world_pixels_.frame_buffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    world_pixels_.CopyTo(target);
     ++calls;
-  } else if (frame.clears) {
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  if (!world_kept_ && frame.clears) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (world) calls += world->Draw(first_world_run_, world->run_count());
+  if (frame.world) calls += frame.world->Draw(first_world_run_, frame.world->run_count());
   if (kept_) calls += layer_.Draw(0, layer_.run_count());
-  return calls + canvases.Draw(first_run_, canvases.run_count());
+  return calls + frame.canvases.Draw(first_run_, frame.canvases.run_count());
+}
+
+double StillPicture::LayersPixels() const {
+  const double copy = world_kept_ ? static_cast<double>(last_size_.x * last_size_.y) : 0;
+  return copy + (world_ ? world_->PixelsShaded(first_world_run_) : 0) + (kept_ ? layer_.PixelsShaded() : 0) +
+         canvases_->PixelsShaded(first_run_);
 }
 
 double StillPicture::pixels_shaded() const {
   if (!canvases_) return 0;
-  const double copy = world_kept_ ? static_cast<double>(last_size_.x * last_size_.y) : 0;
-  return pixels_kept_ + copy + (world_ ? world_->PixelsShaded(first_world_run_) : 0) +
-         (kept_ ? layer_.PixelsShaded() : 0) + canvases_->PixelsShaded(first_run_);
-}
-
-void StillPicture::OffScreen::Bind(Vec2 wanted) {
-  if (size != wanted) {
-    const auto width = static_cast<GLsizei>(wanted.x), height = static_cast<GLsizei>(wanted.y);
-    if (pixels.gl_name) glDeleteTextures(1, &pixels.gl_name);
-    glGenTextures(1, &pixels.gl_name);
-    glBindTexture(GL_TEXTURE_2D, pixels.gl_name);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (!frame_buffer) glGenFramebuffers(1, &frame_buffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_buffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixels.gl_name, 0);
-    size = wanted;
-    pixels.width = width;
-    pixels.height = height;
+  switch (way_) {
+    case Way::Layers: return pixels_kept_ + LayersPixels();
+    case Way::Whole: return pixels_kept_ + LayersPixels() + static_cast<double>(last_size_.x * last_size_.y);
+    case Way::Tiles: return pixels_kept_ + pixels_tiled_;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_buffer);
+  return 0;
 }
 
 void StillPicture::Keep(const Frame& frame, size_t runs) {
@@ -117,6 +139,7 @@ void StillPicture::Keep(const Frame& frame, size_t runs) {
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   frame.canvases.Draw(0, runs);
+  layer_pixels_.FindOpaque(opaque_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
   // One texel to a pixel, premultiplied as all that is drawn.
@@ -140,8 +163,9 @@ void StillPicture::KeepWorld(const Frame& frame, size_t runs) {
 }
 
 void StillPicture::Forget() {
-  layer_pixels_ = world_pixels_ = {};
+  layer_pixels_ = world_pixels_ = whole_ = {};
   last_size_ = {};
-  kept_ = world_kept_ = false;
+  kept_ = world_kept_ = whole_shown_ = false;
+  way_ = Way::Layers;
   seal_ = world_seal_ = std::nullopt;
 }

@@ -5,7 +5,9 @@
 
 #include "platform/math.h"
 #include "platform/render/batch.h"
+#include "platform/render/off_screen.h"
 #include "platform/render/texture.h"
+#include "platform/render/tile_mask.h"
 
 /// Keeps the first draw calls of the canvases, where they stay the same from one picture to the next, in a picture
 /// of their own off the screen, clear where they draw nothing, and lays that over the world in their place. A window
@@ -14,7 +16,11 @@
 /// moved since the picture before, is always drawn afresh. Kept only where it spares more than it costs, so that a
 /// fight under no window pays for no copy. While the layer is kept, the first draw calls of the world that stay the
 /// same (its backdrop, scenery and whatever holds still before the first thing that moves) are kept too, in a picture
-/// that is copied to the screen in their place. Lives as long as the drawing context.
+/// that is copied to the screen in their place.
+///
+/// While the layer is kept, the whole picture is drawn off the screen too, and copied to it. The next picture then
+/// draws afresh only the tiles of the screen that something which changed touches, now or in the picture before,
+/// and copies the rest as it was: tiles where the layer is opaque draw no world. Lives as long as the drawing context.
 class StillPicture {
  public:
   /// One picture as gathered. The batches `before` are those of the picture before, gathered with the seals it had.
@@ -48,27 +54,30 @@ class StillPicture {
   void Forget();
 
  private:
-  /// A picture off the screen, of the window's size: a frame buffer and its pixels.
-  struct OffScreen {
-    unsigned frame_buffer = 0;
-    Texture pixels{};
-    Vec2 size;
-
-    /// Draws into it from now on, made or made anew at `size`.
-    void Bind(Vec2 size);
-  };
+  /// How the last picture was drawn: layer by layer to the screen; so off the screen, and copied; or so only in the
+  /// tiles where it changed, over the picture before.
+  enum class Way { Layers, Whole, Tiles };
 
   void Keep(const Frame& frame, size_t runs);
   void KeepWorld(const Frame& frame, size_t runs);
+  /// Draws the picture layer by layer into the frame buffer `target` (0 for the window).
+  int DrawLayers(const Frame& frame, unsigned target);
+  /// Finds the tiles to draw afresh, and about how many pixels drawing so would shade; false where the picture
+  /// before cannot tell.
+  bool PlanTiles(const Frame& frame);
+  /// Draws the tiles planned into the picture kept off the screen.
+  int DrawTiles(const Frame& frame);
+  /// Shaded by drawing the picture layer by layer, less what was drawn into a kept picture made anew.
+  double LayersPixels() const;
 
-  /// What is kept of the canvases, and of the world.
-  OffScreen layer_pixels_, world_pixels_;
+  /// What is kept of the canvases, and of the world; and the whole picture last drawn.
+  OffScreen layer_pixels_, world_pixels_, whole_;
   Vec2 last_size_;
   bool kept_ = false, keeps_pieces_ = false, world_kept_ = false;
   /// The kept pictures hold this many draw calls of the canvases, and of the world.
   size_t kept_runs_ = 0, world_runs_ = 0;
-  /// Lays the kept picture over the world.
-  Batch layer_;
+  /// Lays the kept picture over the world, all of it or the tiles drawn afresh.
+  Batch layer_, layer_tiles_;
   std::optional<size_t> seal_, world_seal_;
   /// Where the canvases and the world of the last two pictures began to differ.
   size_t differed_at_ = 0, world_differed_at_ = 0;
@@ -79,4 +88,15 @@ class StillPicture {
   size_t first_run_ = 0, first_world_run_ = 0;
   /// Shaded by the last picture off the screen, into what it kept.
   double pixels_kept_ = 0;
+
+  Way way_ = Way::Layers;
+  /// `whole_` holds the picture on the screen.
+  bool whole_shown_ = false;
+  /// Pictures to draw layer by layer before tiles are tried again.
+  int tiles_wait_ = 0;
+  /// For each tile: 1 where the kept layer is opaque all over. Then which to draw afresh: 1 for the canvases, 2 for
+  /// the world under them as well; and what the stencil of `whole_` holds, 255 where it is not known.
+  TileMask opaque_, planned_, held_;
+  /// Shaded by drawing the tiles planned.
+  double pixels_tiled_ = 0;
 };

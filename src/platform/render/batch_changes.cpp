@@ -1,0 +1,82 @@
+#include "platform/render.h"
+#include "platform/render/batch.h"
+#include "platform/render/texture.h"
+
+bool Batch::SamePiece(const Piece& piece, const Batch& before, const Piece& was) const {
+  const Run &run = runs_[piece.run], &run_was = before.runs_[was.run];
+  if (piece.vertices != was.vertices || run.texture != run_was.texture || run.blended != run_was.blended ||
+      run.clip != run_was.clip)
+    return false;
+  const auto same = [&](const auto& items, const auto& items_was) {
+    // Only the shapes of a rounded rectangle go with its vertices.
+    if (items.empty() && items_was.empty()) return true;
+    return items.size() >= piece.first + piece.vertices && items_was.size() >= was.first + was.vertices &&
+           std::equal(items.begin() + piece.first, items.begin() + piece.first + piece.vertices,
+                      items_was.begin() + was.first);
+  };
+  return same(run.vertices, run_was.vertices) && same(run.shapes, run_was.shapes);
+}
+
+void Batch::ForEachChange(const Batch& before, const std::function<void(Rect)>& touched) const {
+  if (viewport_ != before.viewport_ || to_view_ != before.to_view_ || hidden_from_bottom_ != before.hidden_from_bottom_)
+    return touched({0, 0, -1, -1});
+  const auto same = [&](const Piece& piece, const Piece& was) {
+    return runs_[piece.run].program == before.runs_[was.run].program && SamePiece(piece, before, was);
+  };
+  const auto box_of = [](const Batch& batch, const Piece& piece) {
+    const Vertex* vertex = &batch.runs_[piece.run].vertices[piece.first];
+    Vec2 low = vertex->position, high = low;
+    for (uint32_t i = 1; i < piece.vertices; ++i) {
+      low = {std::min(low.x, vertex[i].position.x), std::min(low.y, vertex[i].position.y)};
+      high = {std::max(high.x, vertex[i].position.x), std::max(high.y, vertex[i].position.y)};
+    }
+    return batch.to_pixels_.Bounds({low.x, low.y, high.x - low.x, high.y - low.y});
+  };
+  const auto changed = [&](size_t i) { touched(box_of(*this, pieces_[i])); };
+  const auto changed_was = [&](size_t i) { touched(box_of(before, before.pieces_[i])); };
+  // Pieces are matched in order; where two differ, a few come or gone are looked for before both count as changed.
+  constexpr size_t kLookAhead = 16;
+  const size_t count = pieces_.size(), count_was = before.pieces_.size();
+  size_t i = 0, was = 0;
+  while (i < count && was < count_was) {
+    if (same(pieces_[i], before.pieces_[was])) {
+      ++i, ++was;
+      continue;
+    }
+    size_t skip = 1;
+    for (; skip <= kLookAhead; ++skip) {
+      if (i + skip < count && same(pieces_[i + skip], before.pieces_[was])) {
+        for (const size_t end = i + skip; i < end; ++i) changed(i);
+        break;
+      }
+      if (was + skip < count_was && same(pieces_[i], before.pieces_[was + skip])) {
+        for (const size_t end = was + skip; was < end; ++was) changed_was(was);
+        break;
+      }
+    }
+    if (skip > kLookAhead) changed(i++), changed_was(was++);
+  }
+  for (; i < count; ++i) changed(i);
+  for (; was < count_was; ++was) changed_was(was);
+}
+
+void Batch::ForEachQuad(size_t first_run, const std::function<void(Rect, double)>& visit) const {
+  const double per_area = PixelsPerArea();
+  for (size_t i = first_run; i < run_count_; ++i) {
+    const Run& run = runs_[i];
+    for (size_t first = 0; first + 4 <= run.vertices.size(); first += 4) {
+      const Vertex* quad = &run.vertices[first];
+      Vec2 low = quad[0].position, high = low;
+      for (int corner = 1; corner < 4; ++corner) {
+        low = {std::min(low.x, quad[corner].position.x), std::min(low.y, quad[corner].position.y)};
+        high = {std::max(high.x, quad[corner].position.x), std::max(high.y, quad[corner].position.y)};
+      }
+      visit(to_pixels_.Bounds({low.x, low.y, high.x - low.x, high.y - low.y}),
+            AreaCovered(run, first, first + 4) * per_area);
+    }
+  }
+}
+
+void Batch::MarkDrawn(size_t first, size_t last) const {
+  for (size_t i = first; i < std::min(last, run_count_); ++i) runs_[i].texture->last_picture = Screen::pictures_drawn();
+}

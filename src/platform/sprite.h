@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -36,6 +37,14 @@ struct Sprite {
   /// A tighter one, for down to half its baked size.
   std::array<Vec2, 8> sharp_outline{};
   int sharp_outline_corners = 0;
+  /// Of a sprite that is not opaque all over, a rectangle from (0, 0) at the bottom left to (1, 1) in which it is, and
+  /// so is all that filtering reads for it down to a quarter of its baked size: it may be drawn without blending. Of
+  /// no size where there is none.
+  Rect core;
+  /// All within each outline but the core, in up to four convex pieces of 3 to 8 corners, one after another: drawn
+  /// blended round the core. Empty where the core is not drawn on its own.
+  std::vector<Vec2> rim, sharp_rim;
+  std::array<int, 4> rim_corners{}, sharp_rim_corners{};
 
   Vec2 pixel_size() const { return size * kPixelsPerUnit; }
   /// About the pivot, in world units.

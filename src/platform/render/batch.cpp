@@ -271,14 +271,18 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   if (color.a <= 0 || !bounds.Overlaps(visible())) return;
   if (group_) Group(bounds);
   const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
-  if (!sprite.opaque && shift == Vec2{} && sprite.outline_corners > 0) {
+  if (!sprite.opaque && shift == Vec2{} && (sprite.outline_corners > 0 || !sprite.rim.empty())) {
     const float squared = SquaredTexelsPerPixel(sprite, to_world, box);
+    const bool sharp = squared < kSharpest * kSharpest;
+    if (squared < kMostTexelsPerPixel * kMostTexelsPerPixel && !sprite.rim.empty() &&
+        Cored(sprite, sharp, to_world, box, bounds, color, material))
+      return;
     const auto outline = [&](const auto& corners, int count) {
       Outline(sprite, {corners.data(), static_cast<size_t>(count)}, to_world, box, color, material);
     };
-    if (squared < kSharpest * kSharpest && sprite.sharp_outline_corners > 0)
-      return outline(sprite.sharp_outline, sprite.sharp_outline_corners);
-    if (squared < kMostTexelsPerPixel * kMostTexelsPerPixel) return outline(sprite.outline, sprite.outline_corners);
+    if (sharp && sprite.sharp_outline_corners > 0) return outline(sprite.sharp_outline, sprite.sharp_outline_corners);
+    if (squared < kMostTexelsPerPixel * kMostTexelsPerPixel && sprite.outline_corners > 0)
+      return outline(sprite.outline, sprite.outline_corners);
   }
   Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material, sprite.opaque);
 }
@@ -290,12 +294,37 @@ float Batch::SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world,
                   texels.y * texels.y / (to_world.y_axis.SqrLength() * pixels.y * pixels.y));
 }
 
+bool Batch::Cored(const Sprite& sprite, bool sharp, const Affine& to_world, Rect box, Rect bounds, Color color,
+                  const Material& material) {
+  const Affine to_pixels = to_pixels_ * to_world;
+  const Rect core = box.Part(sprite.core), core_pixels = to_pixels.Bounds(core);
+  // The pieces meet the core along lines of the screen's rows and columns, where the rasteriser gives each pixel to
+  // exactly one of them; slanted, they could leave a gap between them.
+  if (to_pixels.x_axis.y != 0 || to_pixels.y_axis.x != 0 || Shade(color, material) >> 24 != 255 ||
+      HasEffects(material) || core_pixels.width * core_pixels.height < kLeastUnblendedPixels)
+    return false;
+  const Rect unit = sprite.core;
+  const Vec2 corners[] = {unit.min(), {unit.x, unit.max().y}, unit.max(), {unit.max().x, unit.y}};
+  // The core's bounds alone, so that the next picture's core may join its draw call where only their rims meet.
+  if (group_) Group(to_world.Bounds(core));
+  Outline(sprite, corners, to_world, box, color, material, false);
+  if (group_) Group(bounds);
+  const std::vector<Vec2>& rim = sharp ? sprite.sharp_rim : sprite.rim;
+  size_t first = 0;
+  for (const int count : sharp ? sprite.sharp_rim_corners : sprite.rim_corners) {
+    if (count == 0) break;
+    Outline(sprite, std::span(rim).subspan(first, static_cast<size_t>(count)), to_world, box, color, material);
+    first += static_cast<size_t>(count);
+  }
+  return true;
+}
+
 void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
-                    const Material& material) {
+                    const Material& material, bool blended) {
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
   const Look look = LookOf(material);
-  Run& run = RunFor(sprite.texture, ProgramFor(look, sprite.texture, uv_span, across, up, true));
+  Run& run = RunFor(sprite.texture, ProgramFor(look, sprite.texture, uv_span, across, up, blended), blended);
   const uint32_t shade = Shade(color, material);
   // Each corner but the first and last stands in two quads: it is placed once.
   const size_t count = std::min(outline.size(), sprite.outline.size());

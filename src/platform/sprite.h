@@ -41,6 +41,9 @@ struct Sprite {
   /// so is all that filtering reads for it down to a quarter of its baked size: it may be drawn without blending. Of
   /// no size where there is none.
   Rect core;
+  /// The core holds while each pixel spans no more texels than this along either side: down to a quarter of the baked
+  /// size, with a fifth to spare for the driver's own reckoning of the level.
+  static constexpr float kCoreTexelsPerPixel = 3.2f;
   /// All within each outline but the core, in up to four convex pieces of 3 to 8 corners, one after another: drawn
   /// blended round the core. Empty where the core is not drawn on its own.
   std::vector<Vec2> rim, sharp_rim;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/math.h"
+
+class Batch;
+class Node;
+
+/// What the controls above a node do to it as it is drawn.
+struct WidgetLook {
+  std::optional<Affine> squeeze;
+  Color tint;
+};
+
+/// The look of the node's own picture and of all below it, given the look from above: a control that is off dims
+/// them, and one held down squeezes them.
+WidgetLook LookOf(const Node& node, WidgetLook look);
+
+/// Whether the picture of the next sibling drawn after `siblings[child]` covers with fully opaque pixels all that the
+/// child and all below it would draw, so that they need not be: a place kept for a button that stands over it.
+bool HiddenByNext(const std::vector<Node*>& siblings, size_t child, const Batch& batch, WidgetLook look);

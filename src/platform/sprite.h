@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "platform/math.h"
 
@@ -38,16 +37,12 @@ struct Sprite {
   std::array<Vec2, 8> sharp_outline{};
   int sharp_outline_corners = 0;
   /// Of a sprite that is not opaque all over, a rectangle from (0, 0) at the bottom left to (1, 1) in which it is, and
-  /// so is all that filtering reads for it down to a quarter of its baked size: it may be drawn without blending. Of
-  /// no size where there is none.
+  /// so is all that filtering reads for it down to a quarter of its baked size: what lies under it there cannot be
+  /// seen. Of no size where there is none.
   Rect core;
   /// The core holds while each pixel spans no more texels than this along either side: down to a quarter of the baked
   /// size, with a fifth to spare for the driver's own reckoning of the level.
   static constexpr float kCoreTexelsPerPixel = 3.2f;
-  /// All within each outline but the core, in up to four convex pieces of 3 to 8 corners, one after another: drawn
-  /// blended round the core. Empty where the core is not drawn on its own.
-  std::vector<Vec2> rim, sharp_rim;
-  std::array<int, 4> rim_corners{}, sharp_rim_corners{};
 
   Vec2 pixel_size() const { return size * kPixelsPerUnit; }
   /// About the pivot, in world units.

@@ -6,7 +6,6 @@
 
 #include "platform/log.h"
 #include "platform/particles.h"
-#include "platform/render/opaque_core.h"
 #include "platform/render/texture.h"
 #include "platform/resources.h"
 #include "platform/text/glyph_page.h"
@@ -212,7 +211,7 @@ TEST_F(RenderTest, APageIsDroppedWhileUnusedAndComesBack) {
   EXPECT_EQ(LitPixels(), whole);
 }
 
-TEST_F(RenderTest, SpritesDrawnWithinTheirOutlinesAndRoundTheirCoresLookAsIfDrawnWhole) {
+TEST_F(RenderTest, SpritesDrawnWithinTheirOutlinesLookAsIfDrawnWhole) {
   // Near its baked size, further off and turned, so small that the page's coarser levels are sampled, mirrored, and
   // squashed along one side.
   const struct {
@@ -228,12 +227,10 @@ TEST_F(RenderTest, SpritesDrawnWithinTheirOutlinesAndRoundTheirCoresLookAsIfDraw
   };
   SpriteRenderer& renderer = Put(rock_, {0.1f, -0.05f});
   for (const char* path : {"BG/clouds/3", "Enemies-assets/stoneRock0", "FX/glow", "BG-assets/rocky_tile0"}) {
-    EXPECT_EQ(Resources::LoadSprite(path)->rim.empty(), path == std::string_view("FX/glow")) << path;
     const Sprite& traced = *Resources::LoadSprite(path);
     EXPECT_GT(traced.outline_corners * traced.sharp_outline_corners, 0) << path;
     Sprite whole = traced;
     whole.outline_corners = whole.sharp_outline_corners = 0;
-    SetCore(whole, {});
     for (const auto& [scale, degrees] : drawings) {
       renderer.node()->SetLocalScale(scale);
       renderer.node()->SetRotation(degrees);

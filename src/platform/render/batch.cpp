@@ -271,22 +271,14 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   if (color.a <= 0 || !bounds.Overlaps(visible())) return;
   if (group_) Group(bounds);
   const Vec2 shift = material.main_tex_offset * (sprite.uv_max - sprite.uv_min);
-  // Most pictures with a core are small, as a crowd is: the quickest test goes first. Where the picture is turned its
-  // bounds are larger than it, but then it is drawn as before anyway.
-  const bool core_is_large =
-      !sprite.rim.empty() &&
-      bounds.width * bounds.height * sprite.core.width * sprite.core.height * pixels_per_unit_.x * pixels_per_unit_.y >=
-          kLeastUnblendedPixels;
-  if (!sprite.opaque && shift == Vec2{} && (sprite.outline_corners > 0 || core_is_large)) {
+  if (!sprite.opaque && shift == Vec2{} && sprite.outline_corners > 0) {
     const float squared = SquaredTexelsPerPixel(sprite, to_world, box);
-    const bool sharp = squared < kSharpest * kSharpest, near = squared < kMostTexelsPerPixel * kMostTexelsPerPixel;
-    if (core_is_large && near && Cored(sprite, sharp, to_world, box, color, material)) return;
     const auto outline = [&](const auto& corners, int count) {
       Outline(sprite, {corners.data(), static_cast<size_t>(count)}, to_world, box, color, material);
     };
-    if (sprite.outline_corners > 0 && sharp && sprite.sharp_outline_corners > 0)
+    if (squared < kSharpest * kSharpest && sprite.sharp_outline_corners > 0)
       return outline(sprite.sharp_outline, sprite.sharp_outline_corners);
-    if (sprite.outline_corners > 0 && near) return outline(sprite.outline, sprite.outline_corners);
+    if (squared < kMostTexelsPerPixel * kMostTexelsPerPixel) return outline(sprite.outline, sprite.outline_corners);
   }
   Box(sprite.texture, sprite.uv_min + shift, sprite.uv_max + shift, to_world, box, color, material, sprite.opaque);
 }
@@ -298,45 +290,12 @@ float Batch::SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world,
                   texels.y * texels.y / (to_world.y_axis.SqrLength() * pixels.y * pixels.y));
 }
 
-bool Batch::Cored(const Sprite& sprite, bool sharp, const Affine& to_world, Rect box, Color color,
-                  const Material& material) {
-  // The pieces meet the core along lines of the screen's rows and columns, where the rasteriser gives each pixel to
-  // exactly one of them; slanted, they could leave a gap between them.
-  const Affine to_pixels = to_pixels_ * to_world;
-  if (to_pixels.x_axis.y != 0 || to_pixels.y_axis.x != 0 || Shade(color, material) >> 24 != 255 || HasEffects(material))
-    return false;
-  const Rect core = box.Part(sprite.core);
-  const Rect unit = sprite.core;
-  const Vec2 corners[] = {unit.min(), {unit.x, unit.max().y}, unit.max(), {unit.max().x, unit.y}};
-  // The core's bounds alone, so that the next picture's core may join its draw call where only their rims meet.
-  if (group_) Group(to_world.Bounds(core));
-  Outline(sprite, corners, to_world, box, color, material, false);
-  const std::vector<Vec2>& rim = sharp ? sprite.sharp_rim : sprite.rim;
-  size_t first = 0;
-  for (const int count : sharp ? sprite.sharp_rim_corners : sprite.rim_corners) {
-    if (count == 0) break;
-    const std::span<const Vec2> piece = std::span(rim).subspan(first, static_cast<size_t>(count));
-    first += piece.size();
-    // Each piece's own bounds, which are thin: a row of tiles draws all its cores in one call and its rims in another.
-    if (group_) {
-      Vec2 low = piece[0], high = piece[0];
-      for (const Vec2 corner : piece) {
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-      }
-      Group(to_world.Bounds(box.Part({low.x, low.y, high.x - low.x, high.y - low.y})));
-    }
-    Outline(sprite, piece, to_world, box, color, material);
-  }
-  return true;
-}
-
 void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
-                    const Material& material, bool blended) {
+                    const Material& material) {
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
              up = to_world.y_axis * box.height, uv_span = sprite.uv_max - sprite.uv_min;
   const Look look = LookOf(material);
-  Run& run = RunFor(sprite.texture, ProgramFor(look, sprite.texture, uv_span, across, up, blended), blended);
+  Run& run = RunFor(sprite.texture, ProgramFor(look, sprite.texture, uv_span, across, up, true));
   const uint32_t shade = Shade(color, material);
   // Each corner but the first and last stands in two quads: it is placed once.
   const size_t count = std::min(outline.size(), sprite.outline.size());

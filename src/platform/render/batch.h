@@ -137,10 +137,7 @@ class Batch {
   float SquaredTexelsPerPixel(const Sprite& sprite, const Affine& to_world, Rect box) const;
   /// Draws only the part of the sprite within one of its outlines, which spares the rasteriser the clear pixels.
   void Outline(const Sprite& sprite, std::span<const Vec2> outline, const Affine& to_world, Rect box, Color color,
-               const Material& material, bool blended = true);
-  /// Draws the sprite's opaque core unblended and the rest within the outline blended, which costs the rasteriser
-  /// about a third for the core's pixels; false where that would not draw the same picture cheaper.
-  bool Cored(const Sprite& sprite, bool sharp, const Affine& to_world, Rect box, Color color, const Material& material);
+               const Material& material);
   Run& RunFor(Texture* texture, Program program, bool blended = true);
   /// `RunFor` where the current draw call does not take the quad.
   Run& SwitchRun(Texture* texture, Program program, bool blended);

@@ -9,7 +9,6 @@
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/render.h"
-#include "platform/render/opaque_core.h"
 #include "platform/resources.h"
 #include "platform/utf8.h"
 
@@ -50,7 +49,7 @@ void ReadShapes(const std::string& page, Library& sprites) {
     if (const std::vector<std::string> core = Utf8::Split(cells[5], ' '); core.size() == 4) {
       const auto inset = [&core](size_t i) { return ParseFloat(core[i]).value_or(0); };
       const Vec2 low{inset(0) / size.x, inset(1) / size.y}, high = Vec2{1 - inset(2) / size.x, 1 - inset(3) / size.y};
-      SetCore(sprite, {low.x, low.y, high.x - low.x, high.y - low.y});
+      if (!sprite.opaque) sprite.core = {low.x, low.y, high.x - low.x, high.y - low.y};
     }
   }
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr Color kDisabledTint{0.72f, 0.72f, 0.76f, 1};
-
 bool Drawn(const Node& node) { return node.active() && !(node.rect() && node.rect()->parts.canvas); }
 
 Affine Placed(const Node& node, const WidgetLook& look) {
@@ -30,16 +28,6 @@ bool DrawnWithin(const Node& node, WidgetLook look, Rect cover) {
 }
 
 }  // namespace
-
-WidgetLook LookOf(const Node& node, WidgetLook look) {
-  const RectTransform* rect = node.rect();
-  const Selectable* control = rect ? rect->parts.control : nullptr;
-  if (!control) return look;
-  if (control->face && !control->interactable()) look.tint = kDisabledTint;
-  if (const float scale = control->press_scale(); scale != 1)
-    look.squeeze = Affine{{scale, 0}, {0, scale}, node.world().Point(rect->box().center()) * (1 - scale)};
-  return look;
-}
 
 bool HiddenByNext(const std::vector<Node*>& siblings, size_t child, const Batch& batch, WidgetLook look) {
   size_t next = child + 1;

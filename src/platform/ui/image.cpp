@@ -107,6 +107,17 @@ void Image::SetNativeSize() {
   if (sprite_) RectTransform::Of(*node()).SetSize(sprite_->pixel_size());
 }
 
+inline bool Image::Face(Color tint, const Sprite*& sprite, Color& color) const {
+  sprite = sprite_;
+  color = this->color() * tint * Color{1, 1, 1, fade_alpha()};
+  const Selectable* control = node()->rect()->parts.control;
+  if (control && !control->interactable() && control->disabled_sprite && control->face == this) {
+    sprite = control->disabled_sprite;
+    color = Colors::kWhite;
+  }
+  return color.a > 0 && fill_ > 0 && (sprite || solid_when_empty);
+}
+
 void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   Rect box = node()->rect()->box();
   if (UiMesh mesh; PopulateMesh(mesh)) {
@@ -138,17 +149,6 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   } else {
     brush.Paint(part, box.Part(part));
   }
-}
-
-bool Image::Face(Color tint, const Sprite*& sprite, Color& color) const {
-  sprite = sprite_;
-  color = this->color() * tint * Color{1, 1, 1, fade_alpha()};
-  const Selectable* control = node()->rect()->parts.control;
-  if (control && !control->interactable() && control->disabled_sprite && control->face == this) {
-    sprite = control->disabled_sprite;
-    color = Colors::kWhite;
-  }
-  return color.a > 0 && fill_ > 0 && (sprite || solid_when_empty);
 }
 
 std::optional<Rect> Image::OpaqueBox(const Batch& batch, const Affine& to_world, Color tint) const {

@@ -36,6 +36,13 @@ struct Sprite {
   /// A tighter one, for down to half its baked size.
   std::array<Vec2, 8> sharp_outline{};
   int sharp_outline_corners = 0;
+  /// Of a sprite that is not opaque all over, a rectangle from (0, 0) at the bottom left to (1, 1) in which it is, and
+  /// so is all that filtering reads for it down to a quarter of its baked size: what lies under it there cannot be
+  /// seen. Of no size where there is none.
+  Rect core;
+  /// The core holds while each pixel spans no more texels than this along either side: down to a quarter of the baked
+  /// size, with a fifth to spare for the driver's own reckoning of the level.
+  static constexpr float kCoreTexelsPerPixel = 3.2f;
 
   Vec2 pixel_size() const { return size * kPixelsPerUnit; }
   /// About the pivot, in world units.

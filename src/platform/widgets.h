@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,13 @@ class Graphic : public Component {
   virtual bool HitTest(Vec2 point) const { return true; }
   /// `to_world` and `tint` carry what the control that it lies on does to it.
   virtual void Draw(Batch& batch, const Affine& to_world, Color tint) = 0;
+  /// Where `Draw` with the same arguments covers with fully opaque pixels, in world units, so that nothing drawn
+  /// before it there can be seen; none where that is not sure.
+  virtual std::optional<Rect> OpaqueBox(const Batch& batch, const Affine& to_world, Color tint) const {
+    return std::nullopt;
+  }
+  /// Round all that `Draw` may touch, in world units; none where that is not known.
+  virtual std::optional<Rect> DrawnBounds(const Affine& to_world) const { return std::nullopt; }
 
   void OnEnable() override { RectTransform::Of(*node()).parts.graphic = this; }
   void OnDisable() override { node()->rect()->parts.graphic = nullptr; }
@@ -77,8 +85,13 @@ class Image : public Graphic {
   /// A subclass that fills the mesh and returns true is drawn from it.
   virtual bool PopulateMesh(UiMesh& mesh) const { return false; }
   void Draw(Batch& batch, const Affine& to_world, Color tint) override;
+  std::optional<Rect> OpaqueBox(const Batch& batch, const Affine& to_world, Color tint) const override;
+  std::optional<Rect> DrawnBounds(const Affine& to_world) const override;
 
  private:
+  /// The sprite and colour that it is drawn with, and whether it is drawn at all.
+  bool Face(Color tint, const Sprite*& sprite, Color& color) const;
+
   const Sprite* sprite_ = nullptr;
   float fill_ = 1;
 };

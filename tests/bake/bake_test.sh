@@ -58,7 +58,7 @@ bake
 [ "$(page)" = "$blue" ] || fail "did not recover from the broken bakes"
 
 # The shape index: a square trimmed to what shows, with the margins for two levels of filtering; an empty picture whole
-# and hollow; a disc with eight corners, none beyond its box; a full picture opaque.
+# and hollow; a disc with eight corners, none beyond its box, and an opaque core; a full picture opaque.
 cat > in/art/shapes.svg <<'SVG'
 <svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">
   <rect id="square" width="9" height="9"/><g id="empty"/><circle id="disc" cx="10" cy="5" r="5"/>
@@ -68,9 +68,11 @@ printf 'atlas ui\nUI/{square,empty} shapes.svg only={} size=10 border=2,2,4,2\nU
 bake
 shapes=$(sort out/atlas/ui_0.tsv)
 whole="0 0 30 0 30 15 0 15"
-[ "$(grep -v disc <<< "$shapes")" = "UI/empty	0	1	$whole	$whole
-UI/full	1	0	$whole	$whole
-UI/square	0	0	0 0 19 0 19 15 0 15	0 0 16 0 16 15 0 15" ] || fail "wrong shapes: $shapes"
+[ "$(grep -v disc <<< "$shapes")" = "UI/empty	0	1	$whole	$whole	
+UI/full	1	0	$whole	$whole	
+UI/square	0	0	0 0 19 0 19 15 0 15	0 0 16 0 16 15 0 15	" ] || fail "wrong shapes: $shapes"
+# The largest rectangle within the disc, 5 pixels clear of its rim, is a square of side (150 - 6) * sqrt(2).
+[ "$(grep disc <<< "$shapes" | cut -f6)" = "49 49 49 49" ] || fail "wrong opaque core of the disc: $shapes"
 for column in 4 5; do
   read -ra disc <<< "$(grep disc <<< "$shapes" | cut -f$column)"
   [ ${#disc[@]} = 16 ] || fail "the disc is not an octagon: ${disc[*]}"

@@ -606,3 +606,59 @@ TEST_F(RenderTest, APageSeenOnlyThroughAKeptPictureIsNotDroppedAsUnused) {
   Resources::UnloadUnused();
   EXPECT_NE(rock_.texture->gl_name, 0u);
 }
+
+/// A sliced picture of `size` interface pixels on the canvas, at the middle of the screen.
+Image& Slab(Node& parent, const char* name, const Sprite* sprite, Vec2 size, Color color = Colors::kWhite) {
+  auto& image = parent.AddChild(name).Add<Image>();
+  image.SetSprite(sprite);
+  image.SetColor(color);
+  RectTransform::Of(*image.node()).SetSize(size);
+  return image;
+}
+
+TEST_F(RenderTest, SlicedPicturesWithAnOpaqueMiddleLookAsIfDrawnAllBlended) {
+  Node& canvas = *Spawn<Canvas>().node();
+  // Over a colour that shows any pixel of the rim drawn unblended.
+  CoverScreen(canvas, kBlue);
+  // A button, whose middle is opaque, and a plate, whose middle is not.
+  for (const char* path : {"UI/button", "UI/plate"}) {
+    // Stretched, at its own size, and so small that its borders shrink.
+    for (const Vec2 size : {Vec2{400, 240}, Vec2{150, 88}, Vec2{30, 20}}) {
+      Image& button = Slab(canvas, "button", Resources::LoadSprite(path), size);
+      // A hue turned all the way round changes nothing but the program, which blends all it draws.
+      button.material.hue_shift = 360;
+      const Screen::Pixels wanted = Screen::Capture();
+      button.material.hue_shift = 0;
+      EXPECT_LE(MostDifferent(Screen::Capture(), wanted), 2) << path << " at " << size.x;
+      button.node()->SetActive(false);
+    }
+  }
+}
+
+TEST_F(RenderTest, APlaceThatAnOpaqueButtonCoversIsLeftUndrawnOnlyWhereNothingOfItCouldShow) {
+  Node& canvas = *Spawn<Canvas>().node();
+  Node& place = canvas.AddChild("place");
+  RectTransform::Of(place).SetSize({150, 88});
+  const Sprite *well = Resources::LoadSprite("UI/well"), *lock = Resources::LoadSprite("UI/lock");
+  Image& vacancy = Slab(place, "vacancy", well, {134, 72}, Colors::kRed);
+  Slab(*vacancy.node(), "lock", lock, {34, 34});
+  Image& button = Slab(place, "button", Resources::LoadSprite("UI/button"), {150, 88});
+  vacancy.node()->SetActive(false);
+  Screen::Capture();
+  const double button_alone = Screen::pixels_shaded();
+  vacancy.node()->SetActive(true);
+  Screen::Capture();
+  EXPECT_EQ(Screen::pixels_shaded(), button_alone);
+
+  const struct {
+    const char* why;
+    Vec2 vacancy_size;
+    float button_alpha;
+  } drawn[] = {{"the button is see-through", {134, 72}, 0.5f}, {"it reaches the round corners", {150, 88}, 1}};
+  for (const auto& [why, vacancy_size, button_alpha] : drawn) {
+    RectTransform::Of(*vacancy.node()).SetSize(vacancy_size);
+    button.SetColor(Colors::kWhite.WithAlpha(button_alpha));
+    Screen::Capture();
+    EXPECT_GT(Screen::pixels_shaded(), button_alone + 50 * 50) << why;
+  }
+}

@@ -19,7 +19,7 @@ constexpr int kExtrusion = 2;
 /// The white square at the top left of a page lets plain shapes be drawn without a change of texture.
 constexpr int kWhiteSide = 4;
 /// Raise this when the shape index changes for the same pages.
-constexpr const char* kShapesVersion = " shapes 6";
+constexpr const char* kShapesVersion = " shapes 7";
 
 struct Placement {
   const Sprite* sprite;

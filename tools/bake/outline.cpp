@@ -6,6 +6,8 @@
 #include <optional>
 #include <sstream>
 
+#include "tools/bake/opaque_core.h"
+
 namespace bake {
 namespace {
 
@@ -15,7 +17,7 @@ using Polygon = std::vector<Point>;
 /// Clear baked pixels kept round what shows. In theory filtering reaches half a texel beyond a pixel at the sharpest
 /// level of a page, which the game samples for sprites drawn at down to about half their baked size, and 3 baked pixels
 /// at the next, down to a quarter; the rasteriser was seen to reach a pixel further, and so each keeps one more.
-constexpr int kSharpMargin = 2, kMargin = 5;
+constexpr int kSharpMargin = 2, kMargin = kCoreMargin;
 /// What one more quad costs the rasteriser, in baked pixels of blending that it must spare to pay off. Measured in the
 /// busiest fight, more corners for smaller savings cost more than they spared.
 constexpr double kQuadCost = 1500;
@@ -181,6 +183,7 @@ Outline Trace(const Image& image, const std::array<int, 4>& border) {
   }
   outline.corners = Cheapest(spans, kMargin, image.width, image.height);
   outline.sharp_corners = Cheapest(spans, kSharpMargin, image.width, image.height);
+  if (!outline.opaque) outline.core = OpaqueCore(image, border);
   return outline;
 }
 
@@ -195,6 +198,9 @@ std::string ShapeLine(const std::string& path, const Outline& outline) {
       line << (i ? " " : "") << tidy((*corners)[i][0]) << ' ' << tidy((*corners)[i][1]);
     }
   }
+  line << '\t';
+  if (outline.core)
+    line << (*outline.core)[0] << ' ' << (*outline.core)[1] << ' ' << (*outline.core)[2] << ' ' << (*outline.core)[3];
   line << '\n';
   return line.str();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +21,15 @@ struct Outline {
   std::vector<std::array<double, 2>> corners;
   /// The same with the narrower margin that is enough down to half the baked size.
   std::vector<std::array<double, 2>> sharp_corners;
+  /// Of a sprite that is not opaque all over: the part of it that is, as `OpaqueCore` finds it.
+  std::optional<std::array<int, 4>> core;
 };
 
 /// Chooses the polygon that costs least to draw: each extra pair of corners is a quad more for the rasteriser, which
 /// pays off only where it spares enough clear pixels.
 Outline Trace(const Image& image, const std::array<int, 4>& border);
 
-/// A line for the page's shape index: the path, opaque, hollow, and the two sets of corners.
+/// A line for the page's shape index: the path, opaque, hollow, the two sets of corners and the core, if any.
 std::string ShapeLine(const std::string& path, const Outline& outline);
 
 }  // namespace bake

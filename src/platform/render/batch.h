@@ -31,6 +31,8 @@ class Batch {
   /// width of it: what lies beneath that, such as the world under a bar along the bottom of the screen, cannot be seen.
   float covered_from_bottom() const { return covered_from_bottom_; }
   Rect viewport() const { return viewport_; }
+  /// Screen pixels for each world unit of the view, along its two axes.
+  Vec2 pixels_per_unit() const { return pixels_per_unit_; }
   /// Would draw the same picture as `other`, given textures that hold the same.
   bool SameAs(const Batch& other) const { return run_count_ == other.run_count_ && SameRunsAs(other, run_count_); }
   /// The first `runs` draw calls of each would draw the same.

@@ -24,7 +24,7 @@ void ReadShapes(const std::string& page, Library& sprites) {
   const std::string file = page.substr(0, page.rfind('.')) + ".tsv";
   for (const std::string& line : Utf8::Split(Assets::ReadText(file).value_or(""), '\n')) {
     const std::vector<std::string> cells = Utf8::Split(line, '\t');
-    const auto found = cells.size() == 5 ? sprites.find(cells[0]) : sprites.end();
+    const auto found = cells.size() == 6 ? sprites.find(cells[0]) : sprites.end();
     if (found == sprites.end()) continue;
     Sprite& sprite = found->second;
     sprite.opaque = cells[1] == "1";
@@ -45,6 +45,12 @@ void ReadShapes(const std::string& page, Library& sprites) {
     };
     read(cells[3], sprite.outline, sprite.outline_corners);
     read(cells[4], sprite.sharp_outline, sprite.sharp_outline_corners);
+    // Baked pixels in from the left, bottom, right and top.
+    if (const std::vector<std::string> core = Utf8::Split(cells[5], ' '); core.size() == 4) {
+      const auto inset = [&core](size_t i) { return ParseFloat(core[i]).value_or(0); };
+      const Vec2 low{inset(0) / size.x, inset(1) / size.y}, high = Vec2{1 - inset(2) / size.x, 1 - inset(3) / size.y};
+      if (!sprite.opaque) sprite.core = {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
   }
 }
 

@@ -4,21 +4,15 @@
 #include "platform/render/batch.h"
 #include "platform/text/glyph_page.h"
 #include "platform/text/text_layout.h"
+#include "platform/ui/covered_widgets.h"
 
 namespace {
 
-constexpr Color kDisabledTint{0.72f, 0.72f, 0.76f, 1};
 /// A row's badge or marker may stick out of it by this many world units.
 constexpr float kRowOverhang = 0.05f;
 
 /// Set while `Gui::on_draw` is raised.
 Batch* gui_batch = nullptr;
-
-/// What the controls above a node do to it.
-struct Look {
-  std::optional<Affine> squeeze;
-  Color tint;
-};
 
 void DrawRenderers(const Node& node, Batch& batch) {
   for (const auto& component : node.components()) {
@@ -29,7 +23,7 @@ void DrawRenderers(const Node& node, Batch& batch) {
   }
 }
 
-void DrawTree(const Node& node, Batch& batch, Look look) {
+void DrawTree(const Node& node, Batch& batch, WidgetLook look) {
   const RectTransform* rect = node.rect();
   const std::optional<Rect> outer_clip = batch.clip();
   if (!rect || rect->parts.has_renderer) DrawRenderers(node, batch);
@@ -37,18 +31,19 @@ void DrawTree(const Node& node, Batch& batch, Look look) {
     const RectTransform::Parts& parts = rect->parts;
     const bool is_row = outer_clip && node.parent()->rect() && node.parent()->rect()->parts.arranges;
     if (is_row && !node.world().Bounds(rect->box()).Grown(kRowOverhang).Overlaps(*outer_clip)) return;
-    if (parts.control) {
-      if (parts.control->face && !parts.control->interactable()) look.tint = kDisabledTint;
-      if (const float scale = parts.control->press_scale(); scale != 1) {
-        look.squeeze = Affine{{scale, 0}, {0, scale}, node.world().Point(rect->box().center()) * (1 - scale)};
-      }
-    }
+    look = LookOf(node, look);
     if (parts.graphic)
       parts.graphic->Draw(batch, look.squeeze ? *look.squeeze * node.world() : node.world(), look.tint);
     if (parts.masks) batch.SetClip(node.world().Bounds(rect->box()).Intersection(batch.visible()));
   }
-  for (const Node* child : node.children()) {
-    if (child->active() && !(child->rect() && child->rect()->parts.canvas)) DrawTree(*child, batch, look);
+  // Rows scrolled out of a clip are left out, which could leave a place that a row was to cover showing.
+  const bool may_leave_out = !(batch.clip() && rect && rect->parts.arranges);
+  const std::vector<Node*>& children = node.children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    const Node& child = *children[i];
+    if (!child.active() || (child.rect() && child.rect()->parts.canvas)) continue;
+    if (may_leave_out && HiddenByNext(children, i, batch, look)) continue;
+    DrawTree(child, batch, look);
   }
   if (rect && rect->parts.masks) batch.SetClip(outer_clip);
 }

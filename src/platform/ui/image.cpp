@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 #include "platform/render/batch.h"
+#include "platform/render/sprite_library.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -21,19 +22,52 @@ struct Brush {
   Vec2 Uv(Vec2 place) const {
     return sprite ? sprite->uv_min + (sprite->uv_max - sprite->uv_min) * (place + material.main_tex_offset) : Vec2{};
   }
-  void Paint(Rect part_of_sprite, Rect box) const {
+  void Paint(Rect part_of_sprite, Rect box, bool opaque = false) const {
     if (box.width <= 0 || box.height <= 0) return;
     batch.Box(texture(), Uv(part_of_sprite.min()), Uv(part_of_sprite.max()), to_world, box, color, material,
-              sprite && sprite->opaque);
+              opaque || (sprite && sprite->opaque));
   }
 };
+
+/// Screen pixels for each interface pixel of the node, along its two sides.
+Vec2 PixelsPerPixel(const Batch& batch, const Affine& to_world) {
+  return Vec2{to_world.x_axis.Length(), to_world.y_axis.Length()} * batch.pixels_per_unit();
+}
+
+/// Borders that do not fit shrink together, so that corners stay round.
+float SliceScale(Vec4 border, Rect box) {
+  return std::min(
+      {1.0f, box.width / std::max(border.x + border.z, 1.0f), box.height / std::max(border.y + border.w, 1.0f)});
+}
+
+/// Of a sliced sprite drawn over `box` with `scale`: its opaque core, in interface pixels in from the left, bottom,
+/// right and top, where the core takes in all of the middle slice and filtering reads only within it. The middle is
+/// then opaque however it is stretched, and so is what lies in the border slices within the core.
+std::optional<Vec4> SlicedCore(const Sprite& sprite, Rect box, float scale, Vec2 pixels_per_pixel) {
+  const Rect core = sprite.core;
+  const Vec2 source = sprite.pixel_size();
+  const Vec4 border = sprite.border,
+             inset{core.x * source.x, core.y * source.y, (1 - core.max().x) * source.x, (1 - core.max().y) * source.y};
+  constexpr float kSlack = 1e-3f;
+  if (core.width <= 0 || inset.x > border.x + kSlack || inset.y > border.y + kSlack || inset.z > border.z + kSlack ||
+      inset.w > border.w + kSlack)
+    return std::nullopt;
+  // Texels for each screen pixel in the corners, which keep their size, and in the middle, which is stretched.
+  const float corner = kBakeScale / (scale * std::min(pixels_per_pixel.x, pixels_per_pixel.y));
+  const Vec2 middle{(source.x - border.x - border.z) * kBakeScale /
+                        std::max((box.width - (border.x + border.z) * scale) * pixels_per_pixel.x, 1e-6f),
+                    (source.y - border.y - border.w) * kBakeScale /
+                        std::max((box.height - (border.y + border.w) * scale) * pixels_per_pixel.y, 1e-6f)};
+  if (std::max({corner, middle.x, middle.y}) > Sprite::kCoreTexelsPerPixel) return std::nullopt;
+  return Vec4{inset.x * scale, inset.y * scale, inset.z * scale, inset.w * scale};
+}
 
 void PaintSliced(const Brush& brush, Rect box) {
   const Vec4 border = brush.sprite->border;
   const Vec2 source = brush.sprite->pixel_size();
-  // Borders that do not fit shrink together, so that corners stay round.
-  const float scale = std::min(
-      {1.0f, box.width / std::max(border.x + border.z, 1.0f), box.height / std::max(border.y + border.w, 1.0f)});
+  const float scale = SliceScale(border, box);
+  const bool opaque_middle =
+      SlicedCore(*brush.sprite, box, scale, PixelsPerPixel(brush.batch, brush.to_world)).has_value();
   const float xs[] = {box.x, box.x + border.x * scale, box.max().x - border.z * scale, box.max().x};
   const float ys[] = {box.y, box.y + border.y * scale, box.max().y - border.w * scale, box.max().y};
   const float us[] = {0, border.x / source.x, 1 - border.z / source.x, 1};
@@ -43,9 +77,16 @@ void PaintSliced(const Brush& brush, Rect box) {
       // A frame's clear middle would cost the rasteriser a quad and its pixels for nothing.
       if (row == 1 && column == 1 && brush.sprite->hollow) continue;
       brush.Paint({us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]},
-                  {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]});
+                  {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
+                  row == 1 && column == 1 && opaque_middle);
     }
   }
+}
+
+/// The sprite's shape, as large as fits, in the middle of the box.
+Rect FittedBox(const Sprite& sprite, Rect box) {
+  const Vec2 size = sprite.size * std::min(box.width / sprite.size.x, box.height / sprite.size.y);
+  return {box.center().x - size.x / 2, box.center().y - size.y / 2, size.x, size.y};
 }
 
 }  // namespace
@@ -66,6 +107,17 @@ void Image::SetNativeSize() {
   if (sprite_) RectTransform::Of(*node()).SetSize(sprite_->pixel_size());
 }
 
+inline bool Image::Face(Color tint, const Sprite*& sprite, Color& color) const {
+  sprite = sprite_;
+  color = this->color() * tint * Color{1, 1, 1, fade_alpha()};
+  const Selectable* control = node()->rect()->parts.control;
+  if (control && !control->interactable() && control->disabled_sprite && control->face == this) {
+    sprite = control->disabled_sprite;
+    color = Colors::kWhite;
+  }
+  return color.a > 0 && fill_ > 0 && (sprite || solid_when_empty);
+}
+
 void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   Rect box = node()->rect()->box();
   if (UiMesh mesh; PopulateMesh(mesh)) {
@@ -78,18 +130,9 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
     return batch.Mesh(mesh, sprite_, to_world, tint.a * fade_alpha());
   }
 
-  Brush brush{batch, to_world, sprite_, color() * tint * Color{1, 1, 1, fade_alpha()}, material};
-  const Selectable* control = node()->rect()->parts.control;
-  if (control && !control->interactable() && control->disabled_sprite && control->face == this) {
-    brush.sprite = control->disabled_sprite;
-    brush.color = Colors::kWhite;
-  }
-  if (brush.color.a <= 0 || fill_ == 0 || (!brush.sprite && !solid_when_empty)) return;
-  if (brush.sprite && preserve_aspect) {
-    const Vec2 size =
-        brush.sprite->size * std::min(box.width / brush.sprite->size.x, box.height / brush.sprite->size.y);
-    box = {box.center().x - size.x / 2, box.center().y - size.y / 2, size.x, size.y};
-  }
+  Brush brush{batch, to_world, sprite_, {}, material};
+  if (!Face(tint, brush.sprite, brush.color)) return;
+  if (brush.sprite && preserve_aspect) box = FittedBox(*brush.sprite, box);
   const Rect bounds = to_world.Bounds(box);
   if (!bounds.Overlaps(batch.visible())) return;
   batch.Group(bounds);
@@ -106,4 +149,41 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   } else {
     brush.Paint(part, box.Part(part));
   }
+}
+
+std::optional<Rect> Image::OpaqueBox(const Batch& batch, const Affine& to_world, Color tint) const {
+  const Sprite* sprite = nullptr;
+  Color color;
+  // Only an upright box covers a box; a part filled or a shader of its own could leave something showing.
+  if (!Face(tint, sprite, color) || color.a < 1 || fill_ < 1 || to_world.x_axis.y != 0 || to_world.y_axis.x != 0 ||
+      material.shader == Shader::Additive || material.shader == Shader::Spirit || material.shader == Shader::Dissolve ||
+      material.hue_shift != 0 || material.main_tex_offset != Vec2{})
+    return std::nullopt;
+  Rect box = node()->rect()->box();
+  if (!sprite) return to_world.Bounds(box);
+  if (sprite->texture->repeats) return std::nullopt;
+  if (UiMesh mesh; PopulateMesh(mesh)) return std::nullopt;
+  const Vec2 pixels_per_pixel = PixelsPerPixel(batch, to_world);
+  if (sprite->border != Vec4{}) {
+    const std::optional<Vec4> inset = SlicedCore(*sprite, box, SliceScale(sprite->border, box), pixels_per_pixel);
+    if (!inset) return std::nullopt;
+    box = {box.x + inset->x, box.y + inset->y, box.width - inset->x - inset->z, box.height - inset->y - inset->w};
+    return to_world.Bounds(box);
+  }
+  if (preserve_aspect) box = FittedBox(*sprite, box);
+  const Vec2 texels = sprite->pixel_size() * kBakeScale;
+  const float most =
+      std::max(texels.x / (box.width * pixels_per_pixel.x), texels.y / (box.height * pixels_per_pixel.y));
+  // An opaque sprite's edge is repeated only 2 texels outwards on its page: no further than the next level reaches.
+  constexpr float kMostForOpaqueEdge = 2;
+  if (sprite->opaque) return most <= kMostForOpaqueEdge ? std::optional(to_world.Bounds(box)) : std::nullopt;
+  if (most > Sprite::kCoreTexelsPerPixel) return std::nullopt;
+  if (sprite->core.width <= 0) return std::nullopt;
+  return to_world.Bounds(box.Part(sprite->core));
+}
+
+std::optional<Rect> Image::DrawnBounds(const Affine& to_world) const {
+  // A mesh may draw a shadow beyond the box.
+  if (UiMesh mesh; PopulateMesh(mesh)) return std::nullopt;
+  return to_world.Bounds(node()->rect()->box());
 }

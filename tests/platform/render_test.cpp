@@ -553,11 +553,11 @@ TEST_F(RenderTest, APictureThatBarelyChangesIsDrawnAfreshOnlyWhereItDoes) {
   } cases[] = {
       {"the world moves far",
        [&] {
-         rock.node()->SetPosition({2, 1});
+         rock.node()->SetPosition({1, 0.5f});
        }},
       {"the world moves under the opaque panel",
        [&] {
-         rock.node()->SetPosition({-4, 0});
+         rock.node()->SetPosition({-1.2f, 0});
        }},
       {"what turns goes elsewhere",
        [&] {

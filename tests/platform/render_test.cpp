@@ -559,11 +559,11 @@ TEST_F(RenderTest, APictureThatBarelyChangesIsDrawnAfreshOnlyWhereItDoes) {
   } cases[] = {
       {"the world moves far",
        [&] {
-         rock.node()->SetPosition({2, 1});
+         rock.node()->SetPosition({1, 0.5f});
        }},
       {"the world moves under the opaque panel",
        [&] {
-         rock.node()->SetPosition({-4, 0});
+         rock.node()->SetPosition({-1.2f, 0});
        }},
       {"what turns goes elsewhere",
        [&] {
@@ -661,4 +661,23 @@ TEST_F(RenderTest, APlaceThatAnOpaqueButtonCoversIsLeftUndrawnOnlyWhereNothingOf
     Screen::Capture();
     EXPECT_GT(Screen::pixels_shaded(), button_alone + 50 * 50) << why;
   }
+}
+
+TEST_F(RenderTest, APageInTilesCopiedAsTheyWereIsNotDroppedAsUnused) {
+  // Scenery, something that moves under an opaque panel, and a rock that stands after it: drawn by tiles, a picture
+  // draws none of the world again, nor the panel and dims kept over it.
+  Put(square_, {}, Colors::kGreen).node()->SetLocalScale({20, 20});
+  SpriteRenderer& hidden = Put(square_, {-1.2f, 0}, kBlue, 1);
+  Put(rock_, {1, 0}, {}, 2);
+  Node& canvas = *Spawn<Canvas>().node();
+  for (const Color color : {Colors::kRed.WithAlpha(0.3f), Colors::kWhite.WithAlpha(0.2f)}) CoverScreen(canvas, color);
+  RectTransform::Of(*CoverScreen(canvas, kBlue).node()).SetAnchors({0, 0}, {0.3f, 1});
+  const double screen = Screen::width() * Screen::height();
+  for (int i = 0; i < 30 && (i < 5 || Screen::pixels_shaded() >= 1.5 * screen); ++i) {
+    hidden.node()->SetPosition({-1.2f - 0.01f * static_cast<float>(i % 2), 0});
+    Display::Draw();
+  }
+  ASSERT_LT(Screen::pixels_shaded(), 1.5 * screen);
+  Resources::UnloadUnused();
+  EXPECT_NE(rock_.texture->gl_name, 0u);
 }

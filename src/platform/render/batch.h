@@ -61,8 +61,8 @@ class Batch {
   /// Calls `visit` with the box of screen pixels round each quad of the draw calls from `first_run` on, and the
   /// pixels that it shades, counted as `PixelsShaded` does.
   void ForEachQuad(size_t first_run, const std::function<void(Rect, double)>& visit) const;
-  /// Counts the textures of the draw calls from `first` up to `last` as drawn in this picture: for what is kept and
-  /// shown without drawing them, so that their pages are not dropped as unused.
+  /// Counts the textures of the draw calls from `first` up to `last` as drawn in this picture: for what is shown
+  /// without drawing them, kept or copied, so that their pages are not dropped as unused.
   void MarkDrawn(size_t first, size_t last) const;
   /// From then on, each batch begun puts nothing from its `pieces`th piece on into a draw call begun before, so that
   /// those can be drawn once and kept; none to leave them free.

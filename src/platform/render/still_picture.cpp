@@ -71,9 +71,10 @@ int StillPicture::Draw(const Frame& frame) {
   canvases_ = &canvases;
   first_run_ = kept_ ? runs : 0;
   first_world_run_ = world_kept_ ? world_runs : 0;
-  // What the kept pictures show is seen, though not drawn: its pages are in use.
-  canvases.MarkDrawn(0, first_run_);
-  if (world) world->MarkDrawn(0, first_world_run_);
+  // All that the picture shows is seen, though what is kept, and what lies in tiles copied as they were, is not drawn:
+  // its pages are in use.
+  canvases.MarkDrawn(0, canvases.run_count());
+  if (world) world->MarkDrawn(0, world->run_count());
 
   // Drawn whole off the screen, and then by tiles, while the layer is kept; for a while not, after tiles that did not
   // pay for the copy.

@@ -588,6 +588,84 @@ TEST_F(RenderTest, APictureThatBarelyChangesIsDrawnAfreshOnlyWhereItDoes) {
   }
 }
 
+TEST_F(RenderTest, APanelDrawnAfreshUnderWhatMovesHidesTheWorldWhereItIsOpaque) {
+  // Scenery and a rock that moves about, under dims, a small picture that turns, and after it a panel over the right
+  // of the screen with a large picture turning on it: a window whose first card moves, so that the kept layer ends
+  // before the panel.
+  Put(square_, {}, Colors::kGreen).node()->SetLocalScale({20, 20});
+  Put(square_, {}, kBlue.WithAlpha(0.5f)).node()->SetLocalScale({20, 20});
+  SpriteRenderer& rock = Put(rock_, {1, 0}, {}, 1);
+  rock.node()->SetLocalScale({2, 2});
+  Node& canvas = *Spawn<Canvas>().node();
+  for (const Color color : {Colors::kRed.WithAlpha(0.3f), Colors::kWhite.WithAlpha(0.2f)}) CoverScreen(canvas, color);
+  const auto turning = [&](Vec2 at, float size) -> Node& {
+    Node& node = canvas.AddChild("turning");
+    node.Add<Image>().SetColor(Colors::kBlack.WithAlpha(0.6f));
+    RectTransform::Of(node).SetSize({size, size});
+    RectTransform::Of(node).SetAnchoredPosition(at);
+    return node;
+  };
+  Node& first = turning({-400, 0}, 60);
+  Image& before_panel = canvas.AddChild("before").Add<Image>();
+  RectTransform::Of(*before_panel.node()).SetSize({80, 80});
+  RectTransform::Of(*before_panel.node()).SetAnchoredPosition({-200, 200});
+  Image& panel = CoverScreen(canvas, kBlue);
+  RectTransform::Of(*panel.node()).SetAnchors({0.55f, 0}, {1, 1});
+  Node& on_panel = turning({400, 0}, 240);
+  const double screen = Screen::width() * Screen::height();
+  const auto step = [&] {
+    first.SetLocalRotation(first.local_rotation() + 7);
+    on_panel.SetLocalRotation(on_panel.local_rotation() + 7);
+    rock.node()->SetPosition({1 + 0.02f * static_cast<float>(Screen::pictures_drawn() % 4), 0});
+  };
+  // From a picture drawn afresh until what is kept no longer changes: a few pictures in a row drawn by tiles. Gives
+  // what the last shaded.
+  const auto settle = [&] {
+    GameWindow::Repaint();
+    for (int i = 0, in_a_row = 0; i < 40; ++i) {
+      step();
+      Display::Draw();
+      in_a_row = Screen::pixels_shaded() < 1.5 * screen ? in_a_row + 1 : 0;
+      if (in_a_row == 3) return Screen::pixels_shaded();
+    }
+    return 0.0;
+  };
+  const auto drawn_as_fresh = [&](const char* change) {
+    step();
+    const Screen::Pixels shown = Screen::Capture();
+    GameWindow::Repaint();
+    EXPECT_LE(MostDifferent(shown, Screen::Capture()), 2) << change;
+  };
+
+  // Where the panel lets the world through, it is drawn under the turning picture; where it hides it, not.
+  panel.SetColor(kBlue.WithAlpha(0.8f));
+  const double seen_through = settle();
+  drawn_as_fresh("a panel the world shows through");
+  panel.SetColor(kBlue);
+  const double hidden = settle();
+  ASSERT_GT(hidden, 0);
+  EXPECT_LT(hidden, seen_through - 0.05 * screen);
+  drawn_as_fresh("an opaque panel");
+
+  // What changes before the panel, or the panel itself, leaves nothing of the world under it stale.
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } cases[] = {
+      {"the panel lets the world through", [&] { panel.SetColor(kBlue.WithAlpha(0.5f)); }},
+      {"the panel goes", [&] { panel.node()->SetActive(false); }},
+      {"a picture comes before the panel", [&] { before_panel.node()->SetActive(true); }},
+  };
+  for (const auto& [change, make] : cases) {
+    panel.SetColor(kBlue);
+    panel.node()->SetActive(true);
+    before_panel.node()->SetActive(false);
+    ASSERT_GT(settle(), 0) << change;
+    make();
+    drawn_as_fresh(change);
+  }
+}
+
 TEST_F(RenderTest, APageSeenOnlyThroughAKeptPictureIsNotDroppedAsUnused) {
   Node& canvas = *Spawn<Canvas>().node();
   for (const Color color : {kBlue.WithAlpha(0.3f), Colors::kRed.WithAlpha(0.2f)}) CoverScreen(canvas, color);

@@ -55,9 +55,11 @@ class Batch {
   /// Whether this batch kept its pieces when it was gathered.
   bool keeps_pieces() const { return keeps_pieces_; }
   /// Calls `touched` with the box of screen pixels of each piece that may draw otherwise than in `before`, where it
-  /// is now and where it was: outside them the two pictures are the same. Pieces are matched in order, and a few come
-  /// or gone leave the others be. Both must have kept their pieces.
-  void ForEachChange(const Batch& before, const std::function<void(Rect)>& touched) const;
+  /// is now and where it was, and the number of pieces of this batch before it: outside them the two pictures are the
+  /// same, and within one the pieces before the first change there draw as they did. Pieces are matched in order, and
+  /// a few come or gone leave the others be. Both must have kept their pieces. Returns how many pieces of this batch
+  /// come before the first that came or went: pieces before it stand where they stood in `before`.
+  size_t ForEachChange(const Batch& before, const std::function<void(Rect, size_t)>& touched) const;
   /// Calls `visit` with the box of screen pixels round each quad of the draw calls from `first_run` on, and the
   /// pixels that it shades, counted as `PixelsShaded` does.
   void ForEachQuad(size_t first_run, const std::function<void(Rect, double)>& visit) const;
@@ -73,6 +75,9 @@ class Batch {
   size_t run_count() const { return run_count_; }
   /// Draws the draw calls from `first` up to `last`, and returns how many.
   int Draw(size_t first, size_t last) const;
+  /// Draws, of the draw calls from `first_run` on, only what the first `pieces` pieces put into them, and returns how
+  /// many calls it made. The batch must have kept its pieces.
+  int DrawBefore(size_t first_run, size_t pieces) const;
 
   /// Leaves undrawn the bottom `pixels` of the view, which something drawn later hides across all its width. Only for
   /// an upright view, before anything is gathered.
@@ -219,7 +224,8 @@ class Batch {
     vertex.effects = look.effects;
   }
   uint32_t Shade(Color color, const Material& material);
-  void Draw(const Run& run) const;
+  /// Draws the corners of `run` up to `end_vertex`.
+  void Draw(const Run& run, size_t end_vertex = SIZE_MAX) const;
   /// Of the view, and of the run's clip, in world units.
   double AreaCovered(const Run& run, size_t first_vertex = 0, size_t end_vertex = SIZE_MAX) const;
   /// From world units to screen pixels.

@@ -17,9 +17,12 @@ bool Batch::SamePiece(const Piece& piece, const Batch& before, const Piece& was)
   return same(run.vertices, run_was.vertices) && same(run.shapes, run_was.shapes);
 }
 
-void Batch::ForEachChange(const Batch& before, const std::function<void(Rect)>& touched) const {
-  if (viewport_ != before.viewport_ || to_view_ != before.to_view_ || hidden_from_bottom_ != before.hidden_from_bottom_)
-    return touched({0, 0, -1, -1});
+size_t Batch::ForEachChange(const Batch& before, const std::function<void(Rect, size_t)>& touched) const {
+  if (viewport_ != before.viewport_ || to_view_ != before.to_view_ ||
+      hidden_from_bottom_ != before.hidden_from_bottom_) {
+    touched({0, 0, -1, -1}, 0);
+    return 0;
+  }
   const auto same = [&](const Piece& piece, const Piece& was) {
     return runs_[piece.run].program == before.runs_[was.run].program && SamePiece(piece, before, was);
   };
@@ -32,12 +35,14 @@ void Batch::ForEachChange(const Batch& before, const std::function<void(Rect)>& 
     }
     return batch.to_pixels_.Bounds({low.x, low.y, high.x - low.x, high.y - low.y});
   };
-  const auto changed = [&](size_t i) { touched(box_of(*this, pieces_[i])); };
-  const auto changed_was = [&](size_t i) { touched(box_of(before, before.pieces_[i])); };
+  size_t i = 0, was = 0;
+  const auto changed = [&](size_t piece) { touched(box_of(*this, pieces_[piece]), piece); };
+  // A piece gone stands where the pieces of this batch have reached.
+  const auto changed_was = [&](size_t piece) { touched(box_of(before, before.pieces_[piece]), i); };
   // Pieces are matched in order; where two differ, a few come or gone are looked for before both count as changed.
   constexpr size_t kLookAhead = 16;
   const size_t count = pieces_.size(), count_was = before.pieces_.size();
-  size_t i = 0, was = 0;
+  size_t aligned = count;
   while (i < count && was < count_was) {
     if (same(pieces_[i], before.pieces_[was])) {
       ++i, ++was;
@@ -46,18 +51,26 @@ void Batch::ForEachChange(const Batch& before, const std::function<void(Rect)>& 
     size_t skip = 1;
     for (; skip <= kLookAhead; ++skip) {
       if (i + skip < count && same(pieces_[i + skip], before.pieces_[was])) {
+        aligned = std::min(aligned, i);
         for (const size_t end = i + skip; i < end; ++i) changed(i);
         break;
       }
       if (was + skip < count_was && same(pieces_[i], before.pieces_[was + skip])) {
+        aligned = std::min(aligned, i);
         for (const size_t end = was + skip; was < end; ++was) changed_was(was);
         break;
       }
     }
-    if (skip > kLookAhead) changed(i++), changed_was(was++);
+    if (skip > kLookAhead) {
+      changed(i);
+      changed_was(was++);
+      ++i;
+    }
   }
+  if (i < count || was < count_was) aligned = std::min(aligned, i);
   for (; i < count; ++i) changed(i);
   for (; was < count_was; ++was) changed_was(was);
+  return aligned;
 }
 
 void Batch::ForEachQuad(size_t first_run, const std::function<void(Rect, double)>& visit) const {

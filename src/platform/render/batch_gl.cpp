@@ -160,7 +160,7 @@ std::array<int, 4> Rounded(Rect box) {
 
 }  // namespace
 
-void Batch::Draw(const Run& run) const {
+void Batch::Draw(const Run& run, size_t end_vertex) const {
   static_assert(kQuadsPerCall * 4 * (sizeof(Vertex) + sizeof(Shape)) + 2 * sizeof(Vertex) * 4 <= kStreamBytes);
   static constexpr auto describe = [](size_t offset) {
     Describe(0, 4, GL_FLOAT, sizeof(Vertex), offset + offsetof(Vertex, position));
@@ -186,8 +186,9 @@ void Batch::Draw(const Run& run) const {
   }
   SetScissor(scissor);
 
-  for (size_t first = 0; first < run.vertices.size(); first += kQuadsPerCall * 4) {
-    const size_t count = std::min(run.vertices.size() - first, kQuadsPerCall * 4);
+  const size_t end = std::min(end_vertex, run.vertices.size());
+  for (size_t first = 0; first < end; first += kQuadsPerCall * 4) {
+    const size_t count = std::min(end - first, kQuadsPerCall * 4);
     stream.MakeRoom(count * (sizeof(Vertex) + sizeof(Shape)));
     const size_t vertices = stream.Write(&run.vertices[first], count);
     if (run.shapes.empty()) {
@@ -219,4 +220,23 @@ int Batch::Draw(size_t first, size_t last) const {
   // A clear of the next picture must reach every pixel.
   SetScissor(std::nullopt);
   return static_cast<int>(last - first);
+}
+
+int Batch::DrawBefore(size_t first_run, size_t pieces) const {
+  // The pieces of a draw call stand in it in the order gathered: those before the count are the first of its corners.
+  std::vector<size_t> ends(run_count_);
+  for (size_t i = 0; i < std::min(pieces, pieces_.size()); ++i) {
+    const Piece& piece = pieces_[i];
+    if (piece.run < run_count_) ends[piece.run] = std::max<size_t>(ends[piece.run], piece.first + piece.vertices);
+  }
+  const std::array<int, 4> viewport = Rounded(viewport_);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  int calls = 0;
+  for (size_t i = first_run; i < run_count_; ++i) {
+    if (ends[i] == 0) continue;
+    Draw(runs_[i], ends[i]);
+    ++calls;
+  }
+  SetScissor(std::nullopt);
+  return calls;
 }

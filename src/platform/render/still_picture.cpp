@@ -84,6 +84,8 @@ int StillPicture::Draw(const Frame& frame) {
     --tiles_wait_;
   }
   const bool tiles = kept_ && whole_shown_ && tiles_wait_ == 0 && PlanTiles(frame);
+  // What is known of the tiles holds only from one picture drawn by them to the next.
+  if (!tiles) ForgetDepths();
   if (tiles && pixels_tiled_ >= LayersPixels()) tiles_wait_ = kPicturesBeforeTilesAgain;
   if (kept_ && tiles_wait_ == 0 && whole_.Bind(frame.size, true)) {
     held_.Reset(frame.size);
@@ -149,6 +151,7 @@ void StillPicture::Keep(const Frame& frame, size_t runs) {
   layer_.Box(&layer_pixels_.pixels, {0, 0}, {1, 1}, {}, all, Colors::kWhite, {Shader::Unlit});
   kept_ = true;
   kept_runs_ = runs;
+  ForgetDepths();
 }
 
 void StillPicture::KeepWorld(const Frame& frame, size_t runs) {
@@ -164,7 +167,8 @@ void StillPicture::KeepWorld(const Frame& frame, size_t runs) {
 }
 
 void StillPicture::Forget() {
-  layer_pixels_ = world_pixels_ = whole_ = {};
+  layer_pixels_ = world_pixels_ = whole_ = depth_pixels_ = {};
+  ForgetDepths();
   last_size_ = {};
   kept_ = world_kept_ = whole_shown_ = false;
   way_ = Way::Layers;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/render/batch.h"
@@ -69,6 +71,19 @@ class StillPicture {
   int DrawTiles(const Frame& frame);
   /// Shaded by drawing the picture layer by layer, less what was drawn into a kept picture made anew.
   double LayersPixels() const;
+  /// Notes, for each tile, how many pieces of the canvases come before the first that changed there, and forgets
+  /// what `depths_` can no longer tell.
+  void FindFirstChanges(const Frame& frame);
+  /// Finds, for tiles where the kept layer is not opaque, whether the canvases up to their first change there are.
+  void MeasureDepths(const Frame& frame);
+  /// The canvases hide the world all over the tile: the kept layer, or what is drawn the same over it.
+  bool Hides(int column, int row) const {
+    return opaque_.at(column, row) || (depths_[opaque_.IndexOf(column, row)] > 0 && depth_opaque_.at(column, row));
+  }
+  void ForgetDepths() {
+    depths_.assign(depths_.size(), 0);
+    depths_wait_ = 0;
+  }
 
   /// What is kept of the canvases, and of the world; and the whole picture last drawn.
   OffScreen layer_pixels_, world_pixels_, whole_;
@@ -99,4 +114,19 @@ class StillPicture {
   TileMask opaque_, planned_, held_;
   /// Shaded by drawing the tiles planned.
   double pixels_tiled_ = 0;
+
+  /// A window's cards are drawn one after the other, each with its background first: where one moves, the layer kept
+  /// ends, and the backgrounds of those after it are drawn afresh. Over them, where they are opaque, the world need
+  /// not be drawn. For each tile, how many pieces come before the first that changed there in the last picture, none
+  /// where none did.
+  std::vector<uint32_t> first_changes_;
+  /// For each tile, where more than 0, that many first pieces of the canvases were drawn once, over the kept layer,
+  /// and `depth_opaque_` holds whether they were opaque all over it; they have drawn the same there in every picture
+  /// since, and stood where they stood.
+  std::vector<uint32_t> depths_;
+  TileMask depth_opaque_;
+  /// Where those pieces are drawn, to be looked at.
+  OffScreen depth_pixels_;
+  /// Pictures before tiles are measured again.
+  int depths_wait_ = 0;
 };

@@ -1,5 +1,8 @@
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/render/still_picture.h"
 
 // Drawing afresh only the tiles of the screen where the picture changed, over the picture before kept whole.
@@ -19,21 +22,23 @@ bool StillPicture::PlanTiles(const Frame& frame) {
       !tells(&frame.canvases_before))
     return false;
   planned_.Reset(frame.size);
-  // Where the world changed it is drawn again, unless the layer over it is opaque there.
+  FindFirstChanges(frame);
+  MeasureDepths(frame);
+  // Where the world changed it is drawn again, unless the canvases over it hide it there.
   if (world) {
-    world->ForEachChange(*frame.world_before, [this](Rect box) { planned_.Raise(box, kWorld); });
+    world->ForEachChange(*frame.world_before, [this](Rect box, size_t) { planned_.Raise(box, kWorld); });
     for (int row = 0; row < planned_.rows(); ++row) {
       for (int column = 0; column < planned_.columns(); ++column) {
-        if (opaque_.at(column, row)) planned_.at(column, row) = 0;
+        if (Hides(column, row)) planned_.at(column, row) = 0;
       }
     }
   }
   // Where the canvases changed they are drawn again over the kept layer, and over the world where that shows.
-  frame.canvases.ForEachChange(frame.canvases_before, [this](Rect box) { planned_.Raise(box, kCanvases); });
   for (int row = 0; row < planned_.rows(); ++row) {
     for (int column = 0; column < planned_.columns(); ++column) {
       uint8_t& tile = planned_.at(column, row);
-      if (tile == kCanvases && !opaque_.at(column, row)) tile = kWorld;
+      if (first_changes_[planned_.IndexOf(column, row)] == std::numeric_limits<uint32_t>::max()) continue;
+      tile = std::max(tile, Hides(column, row) ? kCanvases : kWorld);
     }
   }
 
@@ -92,7 +97,8 @@ int StillPicture::DrawTiles(const Frame& frame) {
   }
   // Passes where the tile holds `kCanvases` or more.
   glStencilFunc(GL_LEQUAL, kCanvases, 0xff);
-  // Where the layer is opaque, it is written over what lies there, which costs less than blending.
+  // Where the canvases hide the world, the layer is written over what lies there, which costs less than blending:
+  // what is drawn over it hides what it lets through.
   layer_tiles_.Begin({}, {0, 0, frame.size.x, frame.size.y}, Colors::kWhite);
   for (const uint8_t value : {kWorld, kCanvases}) {
     for (const auto& [x, y, width, height] : boxes([&](int c, int r) { return planned_.at(c, r) == value; })) {

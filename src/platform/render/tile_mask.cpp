@@ -13,7 +13,7 @@ void TileMask::Reset(Vec2 size) {
 
 void TileMask::Fill(uint8_t value) { std::fill(tiles_.begin(), tiles_.end(), value); }
 
-void TileMask::Raise(Rect pixels, uint8_t value) {
+std::array<int, 4> TileMask::Touched(Rect pixels) const {
   // A pixel is drawn where its middle lies within a shape; the pixel beyond the box is taken too, for rounding.
   const auto first = [](float at, int count) {
     return std::clamp(static_cast<int>(std::floor((at - 1) / kTile)), 0, count);
@@ -22,8 +22,12 @@ void TileMask::Raise(Rect pixels, uint8_t value) {
     return std::clamp(static_cast<int>(std::floor((at + 1) / kTile)), -1, count - 1);
   };
   if (!(pixels.width >= 0 && pixels.height >= 0)) pixels = {0, 0, size_.x, size_.y};
-  const int left = first(pixels.x, columns_), right = last(pixels.max().x, columns_);
-  const int bottom = first(pixels.y, rows_), top = last(pixels.max().y, rows_);
+  return {first(pixels.x, columns_), last(pixels.max().x, columns_), first(pixels.y, rows_),
+          last(pixels.max().y, rows_)};
+}
+
+void TileMask::Raise(Rect pixels, uint8_t value) {
+  const auto [left, right, bottom, top] = Touched(pixels);
   for (int row = bottom; row <= top; ++row) {
     for (int column = left; column <= right; ++column) at(column, row) = std::max(at(column, row), value);
   }

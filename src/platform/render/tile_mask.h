@@ -20,8 +20,13 @@ class TileMask {
   void Fill(uint8_t value);
   /// Raises to `value` each tile that a box of pixels touches, or comes within a pixel of.
   void Raise(Rect pixels, uint8_t value);
-  uint8_t at(int column, int row) const { return tiles_[static_cast<size_t>(row * columns_ + column)]; }
-  uint8_t& at(int column, int row) { return tiles_[static_cast<size_t>(row * columns_ + column)]; }
+  /// The tiles that `Raise` raises for a box, as the first and last column and the first and last row; a box of
+  /// negative size stands for the whole window.
+  std::array<int, 4> Touched(Rect pixels) const;
+  /// Where a tile stands in a list that holds something for each tile, row by row from the bottom.
+  size_t IndexOf(int column, int row) const { return static_cast<size_t>(row * columns_ + column); }
+  uint8_t at(int column, int row) const { return tiles_[IndexOf(column, row)]; }
+  uint8_t& at(int column, int row) { return tiles_[IndexOf(column, row)]; }
   int columns() const { return columns_; }
   int rows() const { return rows_; }
 

@@ -1,5 +1,6 @@
 #include "platform/render.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -658,6 +659,40 @@ TEST_F(RenderTest, APanelDrawnAfreshUnderWhatMovesHidesTheWorldWhereItIsOpaque) 
     make();
     drawn_as_fresh(change);
   }
+}
+
+TEST_F(RenderTest, AWindowOfAsManyTilesInOtherRowsFindsAfreshWhatHidesTheWorld) {
+  // Enough dims to be kept in a square window too, a small picture that turns first, and an opaque panel with a
+  // picture turning on it at the top of the screen, over a world that moves.
+  SpriteRenderer& rock = Put(rock_, {1, 0}, {}, 1);
+  rock.node()->SetLocalScale({8, 8});
+  Node& canvas = *Spawn<Canvas>().node();
+  for (int i = 0; i < 4; ++i) CoverScreen(canvas, Colors::kRed.WithAlpha(0.2f));
+  const auto turning = [&](Vec2 at) -> Node& {
+    Node& node = canvas.AddChild("turning");
+    node.Add<Image>().SetColor(Colors::kBlack.WithAlpha(0.6f));
+    RectTransform::Of(node).SetSize({200, 200});
+    RectTransform::Of(node).SetAnchoredPosition(at);
+    return node;
+  };
+  Node& first = turning({-400, 0});
+  RectTransform::Of(*CoverScreen(canvas, kBlue).node()).SetAnchors({0.55f, 0}, {1, 1});
+  Node& on_panel = turning({400, 300});
+  Display::Draw();
+  // 80 tiles by 45, then 60 by 60, and back.
+  for (const auto& [width, height] : std::initializer_list<std::pair<int, int>>{{1280, 720}, {960, 960}, {1280, 720}}) {
+    SDL_SetWindowSize(GameWindow::handle(), width, height);
+    GameWindow::Measure();
+    for (int i = 0; i < 30; ++i) {
+      first.SetLocalRotation(first.local_rotation() + 7);
+      on_panel.SetLocalRotation(on_panel.local_rotation() + 7);
+      rock.node()->SetPosition({1 + 0.02f * static_cast<float>(i % 4), 0});
+      Display::Draw();
+    }
+    EXPECT_TRUE(LooksFresh()) << width << "x" << height;
+  }
+  SDL_SetWindowSize(GameWindow::handle(), 1280, 720);
+  GameWindow::Measure();
 }
 
 TEST_F(RenderTest, APageSeenOnlyThroughAKeptPictureIsNotDroppedAsUnused) {

@@ -604,6 +604,10 @@ TEST_F(RenderTest, APanelDrawnAfreshUnderWhatMovesHidesTheWorldWhereItIsOpaque) 
   Image& before_panel = canvas.AddChild("before").Add<Image>();
   RectTransform::Of(*before_panel.node()).SetSize({80, 80});
   RectTransform::Of(*before_panel.node()).SetAnchoredPosition({-200, 200});
+  // Something still between them, by which what comes before the panel is told from what changes.
+  Image& still = canvas.AddChild("still").Add<Image>();
+  RectTransform::Of(*still.node()).SetSize({40, 40});
+  RectTransform::Of(*still.node()).SetAnchoredPosition({-200, -200});
   Image& panel = CoverScreen(canvas, kBlue);
   RectTransform::Of(*panel.node()).SetAnchors({0.55f, 0}, {1, 1});
   Node& on_panel = turning({400, 0}, 240);
@@ -650,6 +654,12 @@ TEST_F(RenderTest, APanelDrawnAfreshUnderWhatMovesHidesTheWorldWhereItIsOpaque) 
       {"the panel lets the world through", [&] { panel.SetColor(kBlue.WithAlpha(0.5f)); }},
       {"the panel goes", [&] { panel.node()->SetActive(false); }},
       {"a picture comes before the panel", [&] { before_panel.node()->SetActive(true); }},
+      // What the panel drew now stands where the turning picture was, and that is where the first change is.
+      {"a picture comes before the panel as the panel goes",
+       [&] {
+         before_panel.node()->SetActive(true);
+         panel.node()->SetActive(false);
+       }},
   };
   for (const auto& [change, make] : cases) {
     panel.SetColor(kBlue);

@@ -1,5 +1,6 @@
 #include "platform/render.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -609,6 +610,10 @@ TEST_F(RenderTest, APanelDrawnAfreshUnderWhatMovesHidesTheWorldWhereItIsOpaque) 
   Image& before_panel = canvas.AddChild("before").Add<Image>();
   RectTransform::Of(*before_panel.node()).SetSize({80, 80});
   RectTransform::Of(*before_panel.node()).SetAnchoredPosition({-200, 200});
+  // Something still between them, by which what comes before the panel is told from what changes.
+  Image& still = canvas.AddChild("still").Add<Image>();
+  RectTransform::Of(*still.node()).SetSize({40, 40});
+  RectTransform::Of(*still.node()).SetAnchoredPosition({-200, -200});
   Image& panel = CoverScreen(canvas, kBlue);
   RectTransform::Of(*panel.node()).SetAnchors({0.55f, 0}, {1, 1});
   Node& on_panel = turning({400, 0}, 240);
@@ -655,6 +660,12 @@ TEST_F(RenderTest, APanelDrawnAfreshUnderWhatMovesHidesTheWorldWhereItIsOpaque) 
       {"the panel lets the world through", [&] { panel.SetColor(kBlue.WithAlpha(0.5f)); }},
       {"the panel goes", [&] { panel.node()->SetActive(false); }},
       {"a picture comes before the panel", [&] { before_panel.node()->SetActive(true); }},
+      // What the panel drew now stands where the turning picture was, and that is where the first change is.
+      {"a picture comes before the panel as the panel goes",
+       [&] {
+         before_panel.node()->SetActive(true);
+         panel.node()->SetActive(false);
+       }},
   };
   for (const auto& [change, make] : cases) {
     panel.SetColor(kBlue);
@@ -664,6 +675,40 @@ TEST_F(RenderTest, APanelDrawnAfreshUnderWhatMovesHidesTheWorldWhereItIsOpaque) 
     make();
     drawn_as_fresh(change);
   }
+}
+
+TEST_F(RenderTest, AWindowOfAsManyTilesInOtherRowsFindsAfreshWhatHidesTheWorld) {
+  // Enough dims to be kept in a square window too, a small picture that turns first, and an opaque panel with a
+  // picture turning on it at the top of the screen, over a world that moves.
+  SpriteRenderer& rock = Put(rock_, {1, 0}, {}, 1);
+  rock.node()->SetLocalScale({8, 8});
+  Node& canvas = *Spawn<Canvas>().node();
+  for (int i = 0; i < 4; ++i) CoverScreen(canvas, Colors::kRed.WithAlpha(0.2f));
+  const auto turning = [&](Vec2 at) -> Node& {
+    Node& node = canvas.AddChild("turning");
+    node.Add<Image>().SetColor(Colors::kBlack.WithAlpha(0.6f));
+    RectTransform::Of(node).SetSize({200, 200});
+    RectTransform::Of(node).SetAnchoredPosition(at);
+    return node;
+  };
+  Node& first = turning({-400, 0});
+  RectTransform::Of(*CoverScreen(canvas, kBlue).node()).SetAnchors({0.55f, 0}, {1, 1});
+  Node& on_panel = turning({400, 300});
+  Display::Draw();
+  // 80 tiles by 45, then 60 by 60, and back.
+  for (const auto& [width, height] : std::initializer_list<std::pair<int, int>>{{1280, 720}, {960, 960}, {1280, 720}}) {
+    SDL_SetWindowSize(GameWindow::handle(), width, height);
+    GameWindow::Measure();
+    for (int i = 0; i < 30; ++i) {
+      first.SetLocalRotation(first.local_rotation() + 7);
+      on_panel.SetLocalRotation(on_panel.local_rotation() + 7);
+      rock.node()->SetPosition({1 + 0.02f * static_cast<float>(i % 4), 0});
+      Display::Draw();
+    }
+    EXPECT_TRUE(LooksFresh()) << width << "x" << height;
+  }
+  SDL_SetWindowSize(GameWindow::handle(), 1280, 720);
+  GameWindow::Measure();
 }
 
 TEST_F(RenderTest, APageSeenOnlyThroughAKeptPictureIsNotDroppedAsUnused) {

@@ -20,7 +20,9 @@ constexpr int kPicturesBetweenMeasures = 60;
 
 void StillPicture::FindFirstChanges(const Frame& frame) {
   const size_t tiles = static_cast<size_t>(planned_.columns() * planned_.rows());
-  if (first_changes_.size() != tiles || depths_.size() != tiles) {
+  // A window of as many tiles may hold them in other rows: what was found is kept only for tiles laid out alike.
+  if (depths_.size() != tiles || depth_opaque_.columns() != planned_.columns() ||
+      depth_opaque_.rows() != planned_.rows()) {
     depths_.assign(tiles, 0);
     depth_opaque_.Reset(frame.size);
   }

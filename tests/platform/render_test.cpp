@@ -69,8 +69,12 @@ TEST_F(RenderTest, MaterialsBlendInOneDrawCallAndOnlyLitOnesTakeTheGlobalLight) 
     Shader shader;
     Color color, seen;
   } cases[] = {
-      {Shader::Unlit, {1, 1, 0, 1}, {1, 1, 0}},          {Shader::Unlit, {1, 0, 0, 0.5f}, {0.5f, 0, 0.5f}},
-      {Shader::Additive, {1, 0, 0, 0.5f}, {0.5f, 0, 1}}, {Shader::Lit, {1, 1, 0, 1}, {1, 0.5f, 0}},
+      {Shader::Unlit, {1, 1, 0, 1}, {1, 1, 0}},
+      {Shader::Unlit, {1, 0, 0, 0.5f}, {0.5f, 0, 0.5f}},
+      {Shader::Additive, {1, 0, 0, 0.5f}, {0.5f, 0, 1}},
+      {Shader::Lit, {1, 1, 0, 1}, {1, 0.5f, 0}},
+      // The colour of the sprite behind, which is not lit.
+      {Shader::Lit, kBlue, {0, 0, 0.5f}},
       {Shader::Dissolve, {1, 1, 0, 1}, {1, 0.5f, 0}},
   };
   Light2D* sun = nullptr;

@@ -768,7 +768,7 @@ TEST_F(RenderTest, APlaceThatAnOpaqueButtonCoversIsLeftUndrawnOnlyWhereNothingOf
   RectTransform::Of(place).SetSize({150, 88});
   const Sprite *well = Resources::LoadSprite("UI/well"), *lock = Resources::LoadSprite("UI/lock");
   Image& vacancy = Slab(place, "vacancy", well, {134, 72}, Colors::kRed);
-  Slab(*vacancy.node(), "lock", lock, {34, 34});
+  RectTransform& lock_box = RectTransform::Of(*Slab(*vacancy.node(), "lock", lock, {34, 34}).node());
   Image& button = Slab(place, "button", Resources::LoadSprite("UI/button"), {150, 88});
   vacancy.node()->SetActive(false);
   Screen::Capture();
@@ -781,10 +781,19 @@ TEST_F(RenderTest, APlaceThatAnOpaqueButtonCoversIsLeftUndrawnOnlyWhereNothingOf
     const char* why;
     Vec2 vacancy_size;
     float button_alpha;
-  } drawn[] = {{"the button is see-through", {134, 72}, 0.5f}, {"it reaches the round corners", {150, 88}, 1}};
-  for (const auto& [why, vacancy_size, button_alpha] : drawn) {
+    Vec2 lock_at;
+    bool keeps_shape;
+  } drawn[] = {
+      {"the button is see-through", {134, 72}, 0.5f, {}, false},
+      {"it reaches the round corners", {150, 88}, 1, {}, false},
+      {"the lock sticks out past the button's middle", {134, 72}, 1, {60, 0}, false},
+      {"the button keeps its shape, narrower than the place", {134, 72}, 1, {}, true},
+  };
+  for (const auto& [why, vacancy_size, button_alpha, lock_at, keeps_shape] : drawn) {
     RectTransform::Of(*vacancy.node()).SetSize(vacancy_size);
     button.SetColor(Colors::kWhite.WithAlpha(button_alpha));
+    lock_box.SetAnchoredPosition(lock_at);
+    button.preserve_aspect = keeps_shape;
     Screen::Capture();
     EXPECT_GT(Screen::pixels_shaded(), button_alone + 50 * 50) << why;
   }

@@ -163,6 +163,8 @@ std::optional<Rect> Image::OpaqueBox(const Batch& batch, const Affine& to_world,
   if (!sprite) return to_world.Bounds(box);
   if (sprite->texture->repeats) return std::nullopt;
   if (UiMesh mesh; PopulateMesh(mesh)) return std::nullopt;
+  // A sliced picture keeps its shape as well, as `Draw` has it.
+  if (preserve_aspect) box = FittedBox(*sprite, box);
   const Vec2 pixels_per_pixel = PixelsPerPixel(batch, to_world);
   if (sprite->border != Vec4{}) {
     const std::optional<Vec4> inset = SlicedCore(*sprite, box, SliceScale(sprite->border, box), pixels_per_pixel);
@@ -170,7 +172,6 @@ std::optional<Rect> Image::OpaqueBox(const Batch& batch, const Affine& to_world,
     box = {box.x + inset->x, box.y + inset->y, box.width - inset->x - inset->z, box.height - inset->y - inset->w};
     return to_world.Bounds(box);
   }
-  if (preserve_aspect) box = FittedBox(*sprite, box);
   const Vec2 texels = sprite->pixel_size() * kBakeScale;
   const float most =
       std::max(texels.x / (box.width * pixels_per_pixel.x), texels.y / (box.height * pixels_per_pixel.y));

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/particles.h"
@@ -141,6 +142,30 @@ TEST_F(RenderTest, ACrowdOfMixedPagesAndEffectsTakesFewDrawCalls) {
   Put(*Resources::LoadSprite("BG/clouds/0"), {9, 0});
   Display::Draw();
   EXPECT_EQ(Screen::draw_calls(), 2);
+}
+
+TEST_F(RenderTest, PicturesOfMoreCornersThanTheVertexBufferHoldsAtOnceDrawWholeFrameAfterFrame) {
+  // Too many for one pass of the buffer, so that each picture writes its corners piece by piece and passes into the
+  // other half of the buffer; the red square, drawn last, is in the last piece.
+  constexpr int kSquares = 20'000;
+  std::vector<Node*> crowd;
+  for (int i = 0; i < kSquares - 1; ++i) crowd.push_back(Put(square_, {-1, 0}, kBlue).node());
+  SpriteRenderer& last = Put(square_, {1, 0}, {1, 0, 0, 1}, 1);
+  for (int picture = 0; picture < 2; ++picture) {
+    Display::Draw();
+    const Screen::Pixels shown = Screen::Capture();
+    EXPECT_THAT(At(shown, {-1, 0}), LooksLike(kBlue)) << picture;
+    EXPECT_THAT(At(shown, {1, 0}), LooksLike(Color{1, 0, 0, 1})) << picture;
+  }
+  // Fewer, which fit into one pass at once, over enough pictures that each half is written again after the other.
+  for (size_t i = 9'000; i < crowd.size(); ++i) crowd[i]->SetActive(false);
+  for (int picture = 0; picture < 6; ++picture) {
+    last.node()->SetPosition({picture % 2 ? 1.0f : -1.0f, 0});
+    Display::Draw();
+    const Screen::Pixels shown = Screen::Capture();
+    EXPECT_THAT(At(shown, {picture % 2 ? 1.0f : -1.0f, 0}), LooksLike(Color{1, 0, 0, 1})) << picture;
+    EXPECT_THAT(At(shown, {picture % 2 ? -1.0f : 1.0f, 0}), testing::Not(LooksLike(Color{1, 0, 0, 1}))) << picture;
+  }
 }
 
 TEST_F(RenderTest, ButtonsWithCaptionsAndBadgesTakeOneDrawCallALayer) {

@@ -224,8 +224,18 @@ class Batch {
     vertex.effects = look.effects;
   }
   uint32_t Shade(Color color, const Material& material);
-  /// Draws the corners of `run` up to `end_vertex`.
-  void Draw(const Run& run, size_t end_vertex = SIZE_MAX) const;
+  /// Draws the corners of `run` up to `end_vertex`, writing those that `Place` did not.
+  void Draw(const Run& run, size_t end_vertex) const;
+  /// What drawing the corners of `run` up to `end_vertex` takes of the stream that they pass through.
+  static size_t StreamBytes(const Run& run, size_t end_vertex);
+  /// Writes `count` corners of `run` from `first` on into the stream, and their shapes, to be drawn, in the same order,
+  /// by `Draw`.
+  static void Place(const Run& run, size_t first, size_t count);
+  /// Draws the calls from `first` up to `last`, each up to its end in `ends`, or whole where that is empty, and
+  /// returns how many it drew.
+  int DrawRuns(size_t first, size_t last, std::span<const size_t> ends) const;
+  /// Where the fields of the corners are read, from `offset` in the stream on.
+  static void DescribeCorners(size_t offset);
   /// Of the view, and of the run's clip, in world units.
   double AreaCovered(const Run& run, size_t first_vertex = 0, size_t end_vertex = SIZE_MAX) const;
   /// From world units to screen pixels.

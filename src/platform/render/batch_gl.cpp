@@ -83,8 +83,9 @@ void Describe(GLuint location, GLint size, GLenum type, size_t stride, size_t of
   glEnableVertexAttribArray(location);
 }
 
-/// The one buffer that vertices pass through. It is filled from front to back and renewed only when full, so that no
-/// call waits for an earlier one, and the driver does not allocate for each. The layout of the vertices is set once:
+/// The one buffer that vertices pass through, in two halves. Each is filled from front to back, and written again only
+/// once the driver is done with the calls drawn from it, so that no call waits for an earlier one, and the driver
+/// does not allocate for each, nor the memory of a new buffer. The layout of the vertices is set once:
 /// each call picks its quads by where its indices start, which spares the driver a new layout for every call.
 template <class Vertex>
 class VertexStream {
@@ -96,9 +97,9 @@ class VertexStream {
     GLuint vertices = 0, indices = 0;
     for (GLuint* buffer : {&vertices, &indices}) glGenBuffers(1, buffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
+    Renew();
     std::vector<uint32_t> order;
-    for (size_t quad = 0; quad < kStreamBytes / kQuadBytes; ++quad) {
+    for (size_t quad = 0; quad < (kHalves[1] + kStreamBytes) / kQuadBytes; ++quad) {
       for (const size_t corner : {0, 1, 2, 2, 3, 0}) order.push_back(static_cast<uint32_t>(quad * 4 + corner));
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
@@ -107,20 +108,51 @@ class VertexStream {
     describe(0);
   }
 
+  /// `bytes` rounded up to whole quads: what a draw call that writes them takes of the stream, at the most.
+  static size_t Rounded(size_t bytes) { return (bytes + kQuadBytes - 1) / kQuadBytes * kQuadBytes; }
+
   /// To be called with all that one draw call will write.
   void MakeRoom(size_t bytes) {
-    used_ = (used_ + kQuadBytes - 1) / kQuadBytes * kQuadBytes;
-    if (used_ + bytes <= kStreamBytes) return;
-    glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
-    used_ = 0;
+    used_ = Rounded(used_);
+    if (used_ + bytes <= kHalves[half_] + kStreamBytes) return;
+    // The other half is written again once the driver is done with what was drawn from it, which it is pictures
+    // after: the buffer is kept, since a new one costs the driver fresh memory. A driver still drawing from it, or one
+    // that cannot say, is given a new buffer rather than waited for.
+    done_[half_] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    half_ = 1 - half_;
+    used_ = kHalves[half_];
+    const GLsync done = std::exchange(done_[half_], nullptr);
+    if (!done) return;
+    const GLenum state = glClientWaitSync(done, 0, 0);
+    glDeleteSync(done);
+    if (state != GL_ALREADY_SIGNALED && state != GL_CONDITION_SATISFIED) Renew();
+  }
+
+  /// Maps room for `bytes`, the sum of what the draw calls up to `Unmap` make room for, so that they all write into one
+  /// mapping: a mapping for each call costs the driver about as much as the call. Says whether it did; where not, each
+  /// write maps its own. Nothing may be drawn from the stream while it is mapped.
+  bool Map(size_t bytes) {
+    if (bytes == 0 || bytes > kStreamBytes) return false;
+    MakeRoom(bytes);
+    mapped_ = static_cast<uint8_t*>(glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(used_),
+                                                     static_cast<GLsizeiptr>(bytes),
+                                                     GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT));
+    mapped_from_ = used_;
+    return mapped_ != nullptr;
+  }
+  void Unmap() {
+    if (std::exchange(mapped_, nullptr)) glUnmapBuffer(GL_ARRAY_BUFFER);
   }
 
   /// Gives the offset at which the items now stand.
   template <class T>
   size_t Write(const T* items, size_t count) {
     const size_t bytes = count * sizeof(T);
-    if (void* room = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(used_), static_cast<GLsizeiptr>(bytes),
-                                      GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT)) {
+    if (mapped_) {
+      std::memcpy(mapped_ + (used_ - mapped_from_), items, bytes);
+    } else if (void* room =
+                   glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(used_), static_cast<GLsizeiptr>(bytes),
+                                    GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT)) {
       std::memcpy(room, items, bytes);
       glUnmapBuffer(GL_ARRAY_BUFFER);
     }
@@ -134,8 +166,41 @@ class VertexStream {
   }
 
  private:
+  /// Leaves the buffer's memory to the draw calls made from it, and starts a new one.
+  void Renew() {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kHalves[1] + kStreamBytes), nullptr, GL_STREAM_DRAW);
+    for (GLsync& done : done_) {
+      if (done) glDeleteSync(std::exchange(done, nullptr));
+    }
+    half_ = 0;
+    used_ = 0;
+  }
+
+  /// Where each half of the buffer starts: at a whole quad, so that indices reach its corners.
+  static constexpr size_t kHalves[2] = {0, ((kStreamBytes + kQuadBytes - 1) / kQuadBytes) * kQuadBytes};
   size_t used_ = 0;
+  /// The half being written, and for each, when the driver is done with what was drawn from it.
+  size_t half_ = 0;
+  std::array<GLsync, 2> done_{};
+  /// Where `Map` made room, and from which offset; null when nothing is mapped.
+  uint8_t* mapped_ = nullptr;
+  size_t mapped_from_ = 0;
 };
+
+/// Where a piece of a draw call was written in the stream: its `count` corners, and their shapes after them if any.
+struct Placed {
+  size_t vertices, shapes, count;
+};
+/// Of the draw calls being drawn, in order, and the first piece not yet drawn.
+std::vector<Placed> placed;
+size_t next_placed = 0;
+
+/// The stream, made with the first picture.
+template <class Vertex>
+VertexStream<Vertex>& StreamOf(void (*describe)(size_t offset)) {
+  static VertexStream<Vertex> stream(describe);
+  return stream;
+}
 
 /// Reads the largest level of a page alone, which spares the rasteriser the work of choosing one for each pixel.
 GLuint SharpSampler(bool repeats) {
@@ -160,15 +225,33 @@ std::array<int, 4> Rounded(Rect box) {
 
 }  // namespace
 
+void Batch::DescribeCorners(size_t offset) {
+  Describe(0, 4, GL_FLOAT, sizeof(Vertex), offset + offsetof(Vertex, position));
+  Describe(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offset + offsetof(Vertex, color));
+  Describe(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offset + offsetof(Vertex, add));
+  Describe(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offset + offsetof(Vertex, effects));
+}
+
+size_t Batch::StreamBytes(const Run& run, size_t end_vertex) {
+  const size_t end = std::min(end_vertex, run.vertices.size());
+  size_t bytes = 0;
+  for (size_t first = 0; first < end; first += kQuadsPerCall * 4) {
+    const size_t count = std::min(end - first, kQuadsPerCall * 4);
+    bytes += VertexStream<Vertex>::Rounded(count * sizeof(Vertex) + (run.shapes.empty() ? 0 : count * sizeof(Shape)));
+  }
+  return bytes;
+}
+
+void Batch::Place(const Run& run, size_t first, size_t count) {
+  VertexStream<Vertex>& stream = StreamOf<Vertex>(&DescribeCorners);
+  stream.MakeRoom(count * sizeof(Vertex) + (run.shapes.empty() ? 0 : count * sizeof(Shape)));
+  const size_t vertices = stream.Write(&run.vertices[first], count);
+  const size_t shapes = run.shapes.empty() ? 0 : stream.Write(&run.shapes[first], count);
+  placed.push_back({vertices, shapes, count});
+}
+
 void Batch::Draw(const Run& run, size_t end_vertex) const {
   static_assert(kQuadsPerCall * 4 * (sizeof(Vertex) + sizeof(Shape)) + 2 * sizeof(Vertex) * 4 <= kStreamBytes);
-  static constexpr auto describe = [](size_t offset) {
-    Describe(0, 4, GL_FLOAT, sizeof(Vertex), offset + offsetof(Vertex, position));
-    Describe(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offset + offsetof(Vertex, color));
-    Describe(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offset + offsetof(Vertex, add));
-    Describe(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offset + offsetof(Vertex, effects));
-  };
-  static VertexStream<Vertex> stream(describe);
   const Affine& m = to_view_;
   Use(static_cast<size_t>(run.program), {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y});
   Textures::Bind(*run.texture);
@@ -188,23 +271,22 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
 
   const size_t end = std::min(end_vertex, run.vertices.size());
   for (size_t first = 0; first < end; first += kQuadsPerCall * 4) {
-    const size_t count = std::min(end - first, kQuadsPerCall * 4);
-    stream.MakeRoom(count * (sizeof(Vertex) + sizeof(Shape)));
-    const size_t vertices = stream.Write(&run.vertices[first], count);
+    // Without room for all the calls at once, each piece is written just before it is drawn.
+    if (next_placed == placed.size()) Place(run, first, std::min(end - first, kQuadsPerCall * 4));
+    const Placed& piece = placed[next_placed++];
     if (run.shapes.empty()) {
-      stream.DrawQuads(vertices, count / 4);
+      VertexStream<Vertex>::DrawQuads(piece.vertices, piece.count / 4);
       continue;
     }
     // A shape goes with each vertex, counted from the call's first: here the call's vertices start the layout.
-    const size_t shapes = stream.Write(&run.shapes[first], count);
-    describe(vertices);
-    Describe(4, 4, GL_FLOAT, sizeof(Shape), shapes + offsetof(Shape, place));
-    Describe(5, 4, GL_FLOAT, sizeof(Shape), shapes + offsetof(Shape, style));
-    stream.DrawQuads(0, count / 4);
+    DescribeCorners(piece.vertices);
+    Describe(4, 4, GL_FLOAT, sizeof(Shape), piece.shapes + offsetof(Shape, place));
+    Describe(5, 4, GL_FLOAT, sizeof(Shape), piece.shapes + offsetof(Shape, style));
+    VertexStream<Vertex>::DrawQuads(0, piece.count / 4);
   }
 
   if (!run.shapes.empty()) {
-    describe(0);
+    DescribeCorners(0);
     glDisableVertexAttribArray(4);
     glDisableVertexAttribArray(5);
   }
@@ -213,14 +295,7 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
 
 int Batch::End() { return Draw(0, run_count_); }
 
-int Batch::Draw(size_t first, size_t last) const {
-  const std::array<int, 4> viewport = Rounded(viewport_);
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-  for (size_t i = first; i < last; ++i) Draw(runs_[i]);
-  // A clear of the next picture must reach every pixel.
-  SetScissor(std::nullopt);
-  return static_cast<int>(last - first);
-}
+int Batch::Draw(size_t first, size_t last) const { return DrawRuns(first, last, {}); }
 
 int Batch::DrawBefore(size_t first_run, size_t pieces) const {
   // The pieces of a draw call stand in it in the order gathered: those before the count are the first of its corners.
@@ -229,14 +304,36 @@ int Batch::DrawBefore(size_t first_run, size_t pieces) const {
     const Piece& piece = pieces_[i];
     if (piece.run < run_count_) ends[piece.run] = std::max<size_t>(ends[piece.run], piece.first + piece.vertices);
   }
+  return DrawRuns(first_run, run_count_, ends);
+}
+
+int Batch::DrawRuns(size_t first, size_t last, std::span<const size_t> ends) const {
   const std::array<int, 4> viewport = Rounded(viewport_);
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  const auto end_of = [&](size_t run) { return ends.empty() ? SIZE_MAX : ends[run]; };
+  // Where all the corners fit into one mapping of the stream, they are written first; else each piece is written as
+  // it is drawn.
+  VertexStream<Vertex>& stream = StreamOf<Vertex>(&DescribeCorners);
+  size_t bytes = 0;
+  for (size_t i = first; i < last; ++i) bytes += StreamBytes(runs_[i], end_of(i));
+  placed.clear();
+  next_placed = 0;
+  if (stream.Map(bytes)) {
+    for (size_t i = first; i < last; ++i) {
+      const size_t end = std::min(end_of(i), runs_[i].vertices.size());
+      for (size_t from = 0; from < end; from += kQuadsPerCall * 4) {
+        Place(runs_[i], from, std::min(end - from, kQuadsPerCall * 4));
+      }
+    }
+  }
+  stream.Unmap();
   int calls = 0;
-  for (size_t i = first_run; i < run_count_; ++i) {
-    if (ends[i] == 0) continue;
-    Draw(runs_[i], ends[i]);
+  for (size_t i = first; i < last; ++i) {
+    if (end_of(i) == 0) continue;
+    Draw(runs_[i], end_of(i));
     ++calls;
   }
+  // A clear of the next picture must reach every pixel.
   SetScissor(std::nullopt);
   return calls;
 }

@@ -125,7 +125,8 @@ class VertexStream {
     half_ = 1 - half_;
     used_ = kHalves[half_];
     const GLsync done = std::exchange(done_[half_], nullptr);
-    if (!done) return;
+    if (half_ == 1 && std::exchange(second_unused_, false)) return;
+    if (!done) return Renew();
     const GLenum state = glClientWaitSync(done, 0, 0);
     glDeleteSync(done);
     if (state != GL_ALREADY_SIGNALED && state != GL_CONDITION_SATISFIED) Renew();
@@ -177,6 +178,7 @@ class VertexStream {
     }
     half_ = 0;
     used_ = 0;
+    second_unused_ = true;
   }
 
   /// Where each half of the buffer starts: at a whole quad, so that indices reach its corners.
@@ -185,6 +187,8 @@ class VertexStream {
   /// The half being written, and for each, when the driver is done with what was drawn from it.
   size_t half_ = 0;
   std::array<GLsync, 2> done_{};
+  /// Nothing has been drawn from the second half of this buffer yet.
+  bool second_unused_ = true;
   /// Where `Map` made room, and from which offset; null when nothing is mapped.
   uint8_t* mapped_ = nullptr;
   size_t mapped_from_ = 0;

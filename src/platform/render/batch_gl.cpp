@@ -2,10 +2,15 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/files.h"
 #include "platform/render/batch.h"
@@ -86,6 +91,26 @@ void Describe(GLuint location, GLint size, GLenum type, size_t stride, size_t of
   glEnableVertexAttribArray(location);
 }
 
+/// Pieces of corners of at least this many bytes are written past the processor's caches: the stream comes back to a
+/// place pictures after it last wrote there, long after it left the caches, and a cached write would first read in
+/// what is there. Smaller ones are copied as usual, which costs them less.
+constexpr size_t kLeastStreamed = 4096;
+
+/// Copies `bytes` from `from` to `to`, past the caches where there are enough of them and `to` and `bytes` are whole
+/// multiples of 16.
+inline void Stream(void* to, const void* from, size_t bytes) {
+#if defined(__SSE2__)
+  if (bytes >= kLeastStreamed && reinterpret_cast<uintptr_t>(to) % 16 == 0 && bytes % 16 == 0) {
+    auto* out = static_cast<__m128i*>(to);
+    const auto* in = static_cast<const __m128i*>(from);
+    for (size_t i = 0; i < bytes / 16; ++i) _mm_stream_si128(out + i, _mm_loadu_si128(in + i));
+    _mm_sfence();
+    return;
+  }
+#endif
+  std::memcpy(to, from, bytes);
+}
+
 /// The one buffer that vertices pass through, in two halves. Each is filled from front to back, and written again only
 /// once the driver is done with the calls drawn from it, so that no call waits for an earlier one, and the driver
 /// does not allocate for each, nor the memory of a new buffer. The layout of the vertices is set once:
@@ -153,11 +178,11 @@ class VertexStream {
   size_t Write(const T* items, size_t count) {
     const size_t bytes = count * sizeof(T);
     if (mapped_) {
-      std::memcpy(mapped_ + (used_ - mapped_from_), items, bytes);
+      Stream(mapped_ + (used_ - mapped_from_), items, bytes);
     } else if (void* room =
                    glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(used_), static_cast<GLsizeiptr>(bytes),
                                     GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT)) {
-      std::memcpy(room, items, bytes);
+      Stream(room, items, bytes);
       glUnmapBuffer(GL_ARRAY_BUFFER);
     }
     return std::exchange(used_, used_ + bytes);

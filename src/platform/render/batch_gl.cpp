@@ -44,8 +44,8 @@ std::optional<bool> blending;
 
 /// Each program is built when it is first needed, so that the first picture comes soon.
 void Use(size_t index, const std::array<float, 6>& matrix) {
-  constexpr const char* kFragmentShaders[] = {"sharp.frag", "plain.frag", "tinted.frag", "effects.frag",
-                                              "rounded_rect.frag"};
+  constexpr const char* kFragmentShaders[] = {"colour.frag", "sharp.frag",   "plain.frag",
+                                              "tinted.frag", "effects.frag", "rounded_rect.frag"};
   static std::array<LinkedProgram, std::size(kFragmentShaders)> programs;
   LinkedProgram& program = programs[index];
   if (!program.name) {

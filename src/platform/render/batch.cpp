@@ -224,8 +224,8 @@ template <class Sharp>
                                                                Sharp is_sharp) const {
   if (look.program != Program::Plain) return look.program;
   // Without a texture every corner would read the same white texel.
-  if (!texture || texture == white_) return Program::Colour;
-  if (!texture->has_levels) return Program::Sharp;
+  if (!texture) return Program::Colour;
+  if (!texture->has_levels) return texture == white_ ? Program::Colour : Program::Sharp;
   // A call that is no longer sharp takes the quad either way, and stays as it is; this spares the reckoning below
   // for most of the slices of a frame and the letters of a text.
   const bool joins_either_way = current_ && current_->texture == texture && current_->blended == blended &&

@@ -222,9 +222,10 @@ void Batch::Keep(const Run& run, size_t vertices) {
 template <class Sharp>
 [[gnu::always_inline]] inline Batch::Program Batch::ProgramFor(const Look& look, Texture* texture, bool blended,
                                                                Sharp is_sharp) const {
-  // Without a texture every corner reads the same texel.
   if (look.program != Program::Plain) return look.program;
-  if (!texture || !texture->has_levels) return Program::Sharp;
+  // Without a texture every corner would read the same white texel.
+  if (!texture) return Program::Colour;
+  if (!texture->has_levels) return texture == white_ ? Program::Colour : Program::Sharp;
   // A call that is no longer sharp takes the quad either way, and stays as it is; this spares the reckoning below
   // for most of the slices of a frame and the letters of a text.
   const bool joins_either_way = current_ && current_->texture == texture && current_->blended == blended &&

@@ -108,9 +108,10 @@ class Batch {
   void Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_world, float alpha);
 
  private:
-  /// Each program also draws what the ones before it draw, only slower. `Sharp` reads the largest level of a page
-  /// alone, which is all that the others read of it where a texel is not much smaller than a pixel.
-  enum class Program { Sharp, Plain, Tinted, Effects, RoundedRect };
+  /// Each program also draws what the ones before it draw, only slower. `Colour` reads no texture, for quads without
+  /// one. `Sharp` reads the largest level of a page alone, which is all that the others read of it where a texel is not
+  /// much smaller than a pixel.
+  enum class Program { Colour, Sharp, Plain, Tinted, Effects, RoundedRect };
   /// Quads for either of two such programs share a draw call, which takes the slower.
   static bool AlikeIn(Program a, Program b) { return a == b || (a <= Program::Tinted && b <= Program::Tinted); }
 

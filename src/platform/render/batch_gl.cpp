@@ -49,11 +49,14 @@ std::optional<bool> blending;
 
 /// Each program is built when it is first needed, so that the first picture comes soon.
 void Use(size_t index, const std::array<float, 6>& matrix) {
-  constexpr const char* kFragmentShaders[] = {"plain.frag", "tinted.frag", "effects.frag", "rounded_rect.frag"};
+  constexpr const char* kFragmentShaders[] = {"colour.frag", "plain.frag", "tinted.frag", "effects.frag",
+                                              "rounded_rect.frag"};
   // The sharp draw calls take the plain program, through a sampler that reads the largest level alone and so makes
   // nothing of its bias: sharing it spares the driver a switch of programs between the two, which costs it more than
   // the sampler.
-  index = std::max<size_t>(index, 1) - 1;
+  constexpr size_t kShaderOf[] = {0, 1, 1, 2, 3, 4};
+  static_assert(std::size(kShaderOf) == static_cast<size_t>(Batch::Program::RoundedRect) + 1);
+  index = kShaderOf[index];
   static std::array<LinkedProgram, std::size(kFragmentShaders)> programs;
   LinkedProgram& program = programs[index];
   if (!program.name) {

@@ -762,6 +762,36 @@ TEST_F(RenderTest, SlicedPicturesWithAnOpaqueMiddleLookAsIfDrawnAllBlended) {
   }
 }
 
+TEST_F(RenderTest, IconsAreDrawnWithinTheirOutlinesWherePayingAndLookAsIfDrawnWhole) {
+  Node& canvas = *Spawn<Canvas>().node();
+  CoverScreen(canvas, kBlue);
+  // A tight rectangle pays at any size; a rounder outline, a quad more, not on an icon so small that it spares little.
+  const struct {
+    const char* path;
+    float size;
+    bool spares;
+  } icons[] = {{"Icons/icon_mailbox", 96, true},
+               {"Icons/icon_mailbox", 52, true},
+               {"Icons/icon_mailbox", 34, true},
+               {"Icons/icon_stat", 34, false}};
+  for (const auto& [path, size, spares] : icons) {
+    const Sprite& traced = *Resources::LoadSprite(path);
+    Sprite whole = traced;
+    whole.outline_corners = whole.sharp_outline_corners = 0;
+    Image& icon = Slab(canvas, "icon", &whole, {size, size});
+    const Screen::Pixels wanted = Screen::Capture();
+    const double whole_pixels = Screen::pixels_shaded();
+    icon.SetSprite(&traced);
+    EXPECT_LE(MostDifferent(Screen::Capture(), wanted), 2) << path << " at " << size;
+    if (spares) {
+      EXPECT_LT(Screen::pixels_shaded(), whole_pixels) << path << " at " << size;
+    } else {
+      EXPECT_EQ(Screen::pixels_shaded(), whole_pixels) << path << " at " << size;
+    }
+    icon.node()->SetActive(false);
+  }
+}
+
 TEST_F(RenderTest, APlaceThatAnOpaqueButtonCoversIsLeftUndrawnOnlyWhereNothingOfItCouldShow) {
   Node& canvas = *Spawn<Canvas>().node();
   Node& place = canvas.AddChild("place");

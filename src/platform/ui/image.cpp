@@ -1,13 +1,36 @@
 #include "platform/controls.h"
+
+#include <array>
+#include <cmath>
+
 #include "platform/render/batch.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/texture.h"
 
 namespace {
 
-/// In world units: of 128 by 128 interface pixels. A smaller picture costs the rasteriser more for the corners of
-/// an outline than it spares of its clear pixels.
-constexpr float kLeastAreaForOutline = (128 / kPixelsPerUnit) * (128 / kPixelsPerUnit);
+/// Screen pixels of blending that each quad an outline draws beyond the first must spare to pay for itself: as the
+/// bake weighs one, for a picture shown at its baked size.
+constexpr float kPixelsForAQuad = 1500 / (kBakeScale * kBakeScale);
+
+/// Whether a polygon from (0, 0) to (1, 1) spares, over a box of this many screen pixels, more of the clear than its
+/// quads beyond the first cost: always a tight rectangle, and a rounder shape only where the clear is large.
+bool Pays(const std::array<Vec2, 8>& corners, int count, float pixels) {
+  float twice_area = 0;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % count];
+    twice_area += a.x * b.y - a.y * b.x;
+  }
+  const int more_quads = (count - 1) / 2 - 1;
+  return pixels * (1 - std::abs(twice_area) / 2) >= static_cast<float>(more_quads) * kPixelsForAQuad;
+}
+
+/// Whether the sprite is drawn within its outline, over a box of this many screen pixels: so that either outline
+/// that the batch may choose pays.
+bool PaysToOutline(const Sprite& sprite, float pixels) {
+  return sprite.outline_corners >= 3 && Pays(sprite.outline, sprite.outline_corners, pixels) &&
+         (sprite.sharp_outline_corners < 3 || Pays(sprite.sharp_outline, sprite.sharp_outline_corners, pixels));
+}
 
 /// What an image is drawn with.
 struct Brush {
@@ -143,8 +166,10 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   } else if (brush.sprite && brush.sprite->texture->repeats) {
     const Vec2 tile = brush.sprite->pixel_size();
     brush.Paint(Rect{0, 0, box.width / tile.x, box.height / tile.y}.Part(part), box.Part(part));
-  } else if (brush.sprite && fill_ == 1 && bounds.width * bounds.height >= kLeastAreaForOutline) {
-    // Drawn within its outline, which spares the clear round a glow, a ray or a large icon.
+  } else if (brush.sprite && fill_ == 1 &&
+             PaysToOutline(*brush.sprite,
+                           bounds.width * bounds.height * batch.pixels_per_unit().x * batch.pixels_per_unit().y)) {
+    // Drawn within its outline, which spares the clear round a glow, a ray or an icon.
     batch.Picture(*brush.sprite, to_world, box, brush.color, brush.material);
   } else {
     brush.Paint(part, box.Part(part));

@@ -792,6 +792,37 @@ TEST_F(RenderTest, IconsAreDrawnWithinTheirOutlinesWherePayingAndLookAsIfDrawnWh
   }
 }
 
+TEST_F(RenderTest, APlainColourIsLeftUnfilledOnlyUnderTheOpaqueButtonsOnIt) {
+  Node& canvas = *Spawn<Canvas>().node();
+  // Shows any pixel of the bar left unfilled where nothing covers it.
+  CoverScreen(canvas, kBlue);
+  Image& bar = Slab(canvas, "bar", nullptr, {600, 200}, Colors::kRed);
+  const struct {
+    const char* what;
+    Color tint;
+    bool leaves_out;
+  } buttons[] = {{"an opaque button", Colors::kWhite, true},
+                 {"a see-through button", Colors::kWhite.WithAlpha(0.5f), false}};
+  for (const auto& [what, tint, leaves_out] : buttons) {
+    // In a place of its own, and straight on the bar, each partly off it.
+    Node& place = bar.node()->AddChild("place");
+    RectTransform::Of(place).SetSize({150, 88});
+    RectTransform::Of(place).SetAnchoredPosition({-200, 0});
+    Slab(place, "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
+    Image& on_bar = Slab(*bar.node(), "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
+    RectTransform::Of(*on_bar.node()).SetAnchoredPosition({250, 90});
+    const Screen::Pixels cut = Screen::Capture();
+    const double cut_pixels = Screen::pixels_shaded();
+    // Drawn after the bar but not on it, where they were: the bar is then filled whole.
+    place.SetParent(&canvas);
+    on_bar.node()->SetParent(&canvas);
+    EXPECT_LE(MostDifferent(Screen::Capture(), cut), 2) << what;
+    EXPECT_EQ(Screen::pixels_shaded() > cut_pixels, leaves_out) << what;
+    place.SetActive(false);
+    on_bar.node()->SetActive(false);
+  }
+}
+
 TEST_F(RenderTest, APlaceThatAnOpaqueButtonCoversIsLeftUndrawnOnlyWhereNothingOfItCouldShow) {
   Node& canvas = *Spawn<Canvas>().node();
   Node& place = canvas.AddChild("place");

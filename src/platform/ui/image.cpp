@@ -87,15 +87,15 @@ void PartsAround(Rect box, std::span<const Rect> holes, std::vector<Rect>& parts
 }
 
 /// Paints a plain colour over `box` of the node, leaving out what its children cover with opaque pixels, such as the
-/// buttons on a bar; says whether it did.
-bool PaintAround(const Brush& brush, const Node& node, Rect box) {
+/// buttons on a bar; says whether it did. `tint` is what the controls above the node give it and all below it.
+bool PaintAround(const Brush& brush, const Node& node, Rect box, Color tint) {
   const Affine& to_world = brush.to_world;
   const Rect bounds = to_world.Bounds(box);
   const Vec2 pixels_per_unit = brush.batch.pixels_per_unit();
   if (bounds.width * bounds.height * pixels_per_unit.x * pixels_per_unit.y < kLeastPixelsToCut) return false;
   static std::vector<Rect> covered, holes, parts;
   covered.clear();
-  OpaqueBoxesOver(node, brush.batch, {std::nullopt, brush.color.WithAlpha(1)}, covered);
+  OpaqueBoxesOver(node, brush.batch, {std::nullopt, tint}, covered);
   holes.clear();
   for (const Rect& cover : covered) {
     const Rect hole = cover.Intersection(bounds);
@@ -233,7 +233,7 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
     // Drawn within its outline, which spares the clear round a glow, a ray or an icon.
     batch.Picture(*brush.sprite, to_world, box, brush.color, brush.material);
   } else if (brush.sprite || fill_ < 1 || to_world != node()->world() || to_world.x_axis.y != 0 ||
-             to_world.y_axis.x != 0 || node()->children().empty() || !PaintAround(brush, *node(), box)) {
+             to_world.y_axis.x != 0 || node()->children().empty() || !PaintAround(brush, *node(), box, tint)) {
     brush.Paint(part, box.Part(part));
   }
 }

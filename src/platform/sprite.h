@@ -36,6 +36,8 @@ struct Sprite {
   /// A tighter one, for down to half its baked size.
   std::array<Vec2, 8> sharp_outline{};
   int sharp_outline_corners = 0;
+  /// Of the whole box, what each outline takes in, from 0 to 1.
+  float outline_share = 1, sharp_outline_share = 1;
   /// Of a sprite that is not opaque all over, a rectangle from (0, 0) at the bottom left to (1, 1) in which it is, and
   /// so is all that filtering reads for it down to a quarter of its baked size: what lies under it there cannot be
   /// seen. Of no size where there is none.

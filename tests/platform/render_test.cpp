@@ -787,6 +787,67 @@ TEST_F(RenderTest, SlicedPicturesWithAnOpaqueMiddleLookAsIfDrawnAllBlended) {
   }
 }
 
+TEST_F(RenderTest, IconsAreDrawnWithinTheirOutlinesWherePayingAndLookAsIfDrawnWhole) {
+  Node& canvas = *Spawn<Canvas>().node();
+  CoverScreen(canvas, kBlue);
+  // A tight rectangle pays at any size; a rounder outline, a quad more, not on an icon so small that it spares little.
+  const struct {
+    const char* path;
+    float size;
+    bool spares;
+  } icons[] = {{"Icons/icon_mailbox", 96, true},
+               {"Icons/icon_mailbox", 52, true},
+               {"Icons/icon_mailbox", 34, true},
+               {"Icons/icon_stat", 34, false}};
+  for (const auto& [path, size, spares] : icons) {
+    const Sprite& traced = *Resources::LoadSprite(path);
+    Sprite whole = traced;
+    whole.outline_corners = whole.sharp_outline_corners = 0;
+    Image& icon = Slab(canvas, "icon", &whole, {size, size});
+    const Screen::Pixels wanted = Screen::Capture();
+    const double whole_pixels = Screen::pixels_shaded();
+    icon.SetSprite(&traced);
+    EXPECT_LE(MostDifferent(Screen::Capture(), wanted), 2) << path << " at " << size;
+    if (spares) {
+      EXPECT_LT(Screen::pixels_shaded(), whole_pixels) << path << " at " << size;
+    } else {
+      EXPECT_EQ(Screen::pixels_shaded(), whole_pixels) << path << " at " << size;
+    }
+    icon.node()->SetActive(false);
+  }
+}
+
+TEST_F(RenderTest, APlainColourIsLeftUnfilledOnlyUnderTheOpaqueButtonsOnIt) {
+  Node& canvas = *Spawn<Canvas>().node();
+  // Shows any pixel of the bar left unfilled where nothing covers it.
+  CoverScreen(canvas, kBlue);
+  Image& bar = Slab(canvas, "bar", nullptr, {600, 200}, Colors::kRed);
+  const struct {
+    const char* what;
+    Color tint;
+    bool leaves_out;
+  } buttons[] = {{"an opaque button", Colors::kWhite, true},
+                 {"a see-through button", Colors::kWhite.WithAlpha(0.5f), false}};
+  for (const auto& [what, tint, leaves_out] : buttons) {
+    // In a place of its own, and straight on the bar, each partly off it.
+    Node& place = bar.node()->AddChild("place");
+    RectTransform::Of(place).SetSize({150, 88});
+    RectTransform::Of(place).SetAnchoredPosition({-200, 0});
+    Slab(place, "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
+    Image& on_bar = Slab(*bar.node(), "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
+    RectTransform::Of(*on_bar.node()).SetAnchoredPosition({250, 90});
+    const Screen::Pixels cut = Screen::Capture();
+    const double cut_pixels = Screen::pixels_shaded();
+    // Drawn after the bar but not on it, where they were: the bar is then filled whole.
+    place.SetParent(&canvas);
+    on_bar.node()->SetParent(&canvas);
+    EXPECT_LE(MostDifferent(Screen::Capture(), cut), 2) << what;
+    EXPECT_EQ(Screen::pixels_shaded() > cut_pixels, leaves_out) << what;
+    place.SetActive(false);
+    on_bar.node()->SetActive(false);
+  }
+}
+
 TEST_F(RenderTest, APlaceThatAnOpaqueButtonCoversIsLeftUndrawnOnlyWhereNothingOfItCouldShow) {
   Node& canvas = *Spawn<Canvas>().node();
   Node& place = canvas.AddChild("place");

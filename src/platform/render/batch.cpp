@@ -265,7 +265,7 @@ void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& m
 }
 
 void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
-                const Material& material, bool opaque) {
+                const Material& material, bool opaque, std::span<const Rect> parts) {
   const Look look = LookOf(material);
   const uint32_t shade = Shade(color, material);
   const Vec2 corner = to_world.Point(box.min()), across = to_world.x_axis * box.width,
@@ -294,7 +294,11 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
   };
   Run& run = RunFor(texture, ProgramFor(look, texture, blended, is_sharp), blended);
   if (!texture) uv_min = uv_max = kWhiteSpot;
-  PutBox(run, corner, across, up, uv_min, uv_max, shade, look);
+  if (texture || parts.empty()) return PutBox(run, corner, across, up, uv_min, uv_max, shade, look);
+  for (const Rect& part : parts) {
+    PutBox(run, to_world.Point(part.min()), to_world.x_axis * part.width, to_world.y_axis * part.height, uv_min, uv_max,
+           shade, look);
+  }
 }
 
 void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material) {

@@ -99,9 +99,11 @@ class Batch {
   /// Corners go round: bottom left, top left, top right, bottom right. Without a texture the quad is plain colour.
   void Quad(Texture* texture, const Corner (&corners)[4], const Material& material);
   /// The part of a texture between two corners, stretched over `box` of the space `to_world`. `opaque` promises that
-  /// every texel of it is; a quad without a texture always is.
+  /// every texel of it is; a quad without a texture always is. Where `parts` are given, a quad without a texture fills
+  /// only those parts of the box, in the same space: the rest of it is covered by something opaque drawn later. Whether
+  /// it is blended, and what it hides, go by the whole box all the same.
   void Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_world, Rect box, Color color,
-           const Material& material, bool opaque = false);
+           const Material& material, bool opaque = false, std::span<const Rect> parts = {});
   /// A whole sprite, unless it is out of sight.
   void Picture(const Sprite& sprite, const Affine& to_world, Rect box, Color color, const Material& material);
   /// A custom mesh for `Shader::RoundedRect`.

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/files.h"
@@ -30,7 +31,7 @@ void ReadShapes(const std::string& page, Library& sprites) {
     sprite.opaque = cells[1] == "1";
     sprite.hollow = cells[2] == "1";
     const Vec2 size = sprite.size * (kBakeScale * kPixelsPerUnit);
-    const auto read = [size](const std::string& cell, std::array<Vec2, 8>& corners, int& count) {
+    const auto read = [size](const std::string& cell, std::array<Vec2, 8>& corners, int& count, float& share) {
       const std::vector<std::string> numbers = Utf8::Split(cell, ' ');
       if (numbers.size() % 2 || numbers.size() < 6 || numbers.size() > 2 * corners.size()) return;
       for (size_t i = 0; i < numbers.size(); i += 2) {
@@ -42,9 +43,15 @@ void ReadShapes(const std::string& page, Library& sprites) {
                               return (corner.x == 0 || corner.x == 1) && (corner.y == 0 || corner.y == 1);
                             });
       count = is_whole ? 0 : static_cast<int>(numbers.size() / 2);
+      float twice_area = 0;
+      for (int i = 0; i < count; ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % count];
+        twice_area += a.x * b.y - a.y * b.x;
+      }
+      share = count > 0 ? std::abs(twice_area) / 2 : 1;
     };
-    read(cells[3], sprite.outline, sprite.outline_corners);
-    read(cells[4], sprite.sharp_outline, sprite.sharp_outline_corners);
+    read(cells[3], sprite.outline, sprite.outline_corners, sprite.outline_share);
+    read(cells[4], sprite.sharp_outline, sprite.sharp_outline_corners, sprite.sharp_outline_share);
     // Baked pixels in from the left, bottom, right and top.
     if (const std::vector<std::string> core = Utf8::Split(cells[5], ' '); core.size() == 4) {
       const auto inset = [&core](size_t i) { return ParseFloat(core[i]).value_or(0); };

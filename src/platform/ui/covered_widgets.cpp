@@ -27,7 +27,31 @@ bool DrawnWithin(const Node& node, WidgetLook look, Rect cover) {
   return true;
 }
 
+void AddOpaqueBoxes(const Node& node, const Batch& batch, WidgetLook look, std::vector<Rect>& boxes, bool deeper) {
+  const std::vector<Node*>& children = node.children();
+  for (size_t i = children.size(); i-- > 0;) {
+    const Node& child = *children[i];
+    const RectTransform* rect = child.rect();
+    if (!Drawn(child) || !rect) continue;
+    const WidgetLook child_look = LookOf(child, look);
+    if (const Graphic* graphic = rect->parts.graphic) {
+      if (const std::optional<Rect> box = graphic->OpaqueBox(batch, Placed(child, child_look), child_look.tint))
+        boxes.push_back(*box);
+    } else if (deeper && !rect->parts.masks) {
+      // A group that places a button, say: what it holds is drawn within no clip of its own.
+      AddOpaqueBoxes(child, batch, child_look, boxes, false);
+    }
+    // Of a group's children, the last drawn is the one that covers most, such as a button over the place kept for
+    // it: any of the boxes found will do.
+    if (!deeper) return;
+  }
+}
+
 }  // namespace
+
+void OpaqueBoxesOver(const Node& node, const Batch& batch, WidgetLook look, std::vector<Rect>& boxes) {
+  AddOpaqueBoxes(node, batch, look, boxes, true);
+}
 
 bool HiddenByNext(const std::vector<Node*>& siblings, size_t child, const Batch& batch, WidgetLook look) {
   size_t next = child + 1;

@@ -28,6 +28,11 @@ inline WidgetLook LookOf(const Node& node, WidgetLook look) {
   return look;
 }
 
+/// Adds to `boxes` those, in world units, that the node's children cover with fully opaque pixels, and the last drawn
+/// child of a child that draws no picture of its own: what a plain colour drawn under them need not fill. `look` is
+/// the node's own.
+void OpaqueBoxesOver(const Node& node, const Batch& batch, WidgetLook look, std::vector<Rect>& boxes);
+
 /// Whether the picture of the next sibling drawn after `siblings[child]` covers with fully opaque pixels all that the
 /// child and all below it would draw, so that they need not be: a place kept for a button that stands over it.
 bool HiddenByNext(const std::vector<Node*>& siblings, size_t child, const Batch& batch, WidgetLook look);

@@ -1,13 +1,34 @@
 #include "platform/controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/render/batch.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/texture.h"
+#include "platform/ui/covered_widgets.h"
 
 namespace {
 
-/// In world units: of 128 by 128 interface pixels. A smaller picture costs the rasteriser more for the corners of
-/// an outline than it spares of its clear pixels.
-constexpr float kLeastAreaForOutline = (128 / kPixelsPerUnit) * (128 / kPixelsPerUnit);
+/// Screen pixels of blending that each quad an outline draws beyond the first must spare to pay for itself: as the
+/// bake weighs one, for a picture shown at its baked size.
+constexpr float kPixelsForAQuad = 1500 / (kBakeScale * kBakeScale);
+
+/// Whether an outline of this many corners, taking in this share of a box of so many screen pixels, spares more of
+/// the clear than its quads beyond the first cost: always a tight rectangle, and a rounder shape only where the clear
+/// is large.
+bool Pays(int corners, float share, float pixels) {
+  const int more_quads = (corners - 1) / 2 - 1;
+  return pixels * (1 - share) >= static_cast<float>(more_quads) * kPixelsForAQuad;
+}
+
+/// Whether the sprite is drawn within its outline, over a box of this many screen pixels: so that either outline
+/// that the batch may choose pays.
+bool PaysToOutline(const Sprite& sprite, float pixels) {
+  return sprite.outline_corners >= 3 && Pays(sprite.outline_corners, sprite.outline_share, pixels) &&
+         (sprite.sharp_outline_corners < 3 || Pays(sprite.sharp_outline_corners, sprite.sharp_outline_share, pixels));
+}
 
 /// What an image is drawn with.
 struct Brush {
@@ -28,6 +49,69 @@ struct Brush {
               opaque || (sprite && sprite->opaque));
   }
 };
+
+/// Screen pixels of a plain colour from which it is worth looking for what covers it.
+constexpr float kLeastPixelsToCut = 128 * 128;
+/// Screen pixels of a covered box worth leaving out: each splits the colour into more quads.
+constexpr float kLeastPixelsLeftOut = 32 * 32;
+
+/// Puts into `parts` the parts of `box` outside all of `holes`: band by band from the bottom, between the holes' edges,
+/// each band cut across by the holes that span it.
+void PartsAround(Rect box, std::span<const Rect> holes, std::vector<Rect>& parts) {
+  // Kept from picture to picture, which spares making them anew.
+  static std::vector<float> ys;
+  static std::vector<std::pair<float, float>> spans;
+  ys.assign({box.y, box.max().y});
+  for (const Rect& hole : holes) {
+    for (const float y : {hole.y, hole.max().y}) {
+      if (y > box.y && y < box.max().y) ys.push_back(y);
+    }
+  }
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  for (size_t i = 0; i + 1 < ys.size(); ++i) {
+    const float bottom = ys[i], top = ys[i + 1];
+    spans.clear();
+    for (const Rect& hole : holes) {
+      const float left = std::max(hole.x, box.x), right = std::min(hole.max().x, box.max().x);
+      if (hole.y <= bottom && hole.max().y >= top && left < right) spans.emplace_back(left, right);
+    }
+    std::sort(spans.begin(), spans.end());
+    float x = box.x;
+    for (const auto& [left, right] : spans) {
+      if (left > x) parts.push_back({x, bottom, left - x, top - bottom});
+      x = std::max(x, right);
+    }
+    if (x < box.max().x) parts.push_back({x, bottom, box.max().x - x, top - bottom});
+  }
+}
+
+/// Paints a plain colour over `box` of the node, leaving out what its children cover with opaque pixels, such as the
+/// buttons on a bar; says whether it did. `tint` is what the controls above the node give it and all below it.
+bool PaintAround(const Brush& brush, const Node& node, Rect box, Color tint) {
+  const Affine& to_world = brush.to_world;
+  const Rect bounds = to_world.Bounds(box);
+  const Vec2 pixels_per_unit = brush.batch.pixels_per_unit();
+  if (bounds.width * bounds.height * pixels_per_unit.x * pixels_per_unit.y < kLeastPixelsToCut) return false;
+  static std::vector<Rect> covered, holes, parts;
+  covered.clear();
+  OpaqueBoxesOver(node, brush.batch, {std::nullopt, tint}, covered);
+  holes.clear();
+  for (const Rect& cover : covered) {
+    const Rect hole = cover.Intersection(bounds);
+    if (hole.width * hole.height * pixels_per_unit.x * pixels_per_unit.y < kLeastPixelsLeftOut) continue;
+    // Back into the node's own units: an upright map takes a box's corners to corners.
+    const Vec2 one = to_world.InversePoint(hole.min()), other = to_world.InversePoint(hole.max());
+    const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
+    holes.push_back({low.x, low.y, std::abs(other.x - one.x), std::abs(other.y - one.y)});
+  }
+  if (holes.empty()) return false;
+  parts.clear();
+  PartsAround(box, holes, parts);
+  if (parts.empty()) return false;
+  brush.batch.Box(nullptr, {}, {}, to_world, box, brush.color, brush.material, false, parts);
+  return true;
+}
 
 /// Screen pixels for each interface pixel of the node, along its two sides.
 Vec2 PixelsPerPixel(const Batch& batch, const Affine& to_world) {
@@ -143,10 +227,13 @@ void Image::Draw(Batch& batch, const Affine& to_world, Color tint) {
   } else if (brush.sprite && brush.sprite->texture->repeats) {
     const Vec2 tile = brush.sprite->pixel_size();
     brush.Paint(Rect{0, 0, box.width / tile.x, box.height / tile.y}.Part(part), box.Part(part));
-  } else if (brush.sprite && fill_ == 1 && bounds.width * bounds.height >= kLeastAreaForOutline) {
-    // Drawn within its outline, which spares the clear round a glow, a ray or a large icon.
+  } else if (brush.sprite && fill_ == 1 &&
+             PaysToOutline(*brush.sprite,
+                           bounds.width * bounds.height * batch.pixels_per_unit().x * batch.pixels_per_unit().y)) {
+    // Drawn within its outline, which spares the clear round a glow, a ray or an icon.
     batch.Picture(*brush.sprite, to_world, box, brush.color, brush.material);
-  } else {
+  } else if (brush.sprite || fill_ < 1 || to_world != node()->world() || to_world.x_axis.y != 0 ||
+             to_world.y_axis.x != 0 || node()->children().empty() || !PaintAround(brush, *node(), box, tint)) {
     brush.Paint(part, box.Part(part));
   }
 }

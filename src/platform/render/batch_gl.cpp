@@ -54,8 +54,9 @@ void Use(size_t index, const std::array<float, 6>& matrix) {
   // The sharp draw calls take the plain program, through a sampler that reads the largest level alone and so makes
   // nothing of its bias: sharing it spares the driver a switch of programs between the two, which costs it more than
   // the sampler.
+  // Colour, sharp, plain, tinted, effects, rounded rectangle.
   constexpr size_t kShaderOf[] = {0, 1, 1, 2, 3, 4};
-  static_assert(std::size(kShaderOf) == static_cast<size_t>(Batch::Program::RoundedRect) + 1);
+  static_assert(std::size(kShaderOf) == std::size(kFragmentShaders) + 1);
   index = kShaderOf[index];
   static std::array<LinkedProgram, std::size(kFragmentShaders)> programs;
   LinkedProgram& program = programs[index];

@@ -146,25 +146,48 @@ TEST_F(RenderTest, ACrowdOfMixedPagesAndEffectsTakesFewDrawCalls) {
 
 TEST_F(RenderTest, PicturesOfMoreCornersThanTheVertexBufferHoldsAtOnceDrawWholeFrameAfterFrame) {
   // Too many for one pass of the buffer, so that each picture writes its corners piece by piece and passes into the
-  // other half of the buffer; the red square, drawn last, is in the last piece.
+  // other half of the buffer. A draw call is cut into pieces of 8,192 quads: a marker ends each piece, and another
+  // call, from another page, comes after the crowd.
   constexpr int kSquares = 20'000;
-  std::vector<Node*> crowd;
-  for (int i = 0; i < kSquares - 1; ++i) crowd.push_back(Put(square_, {-1, 0}, kBlue).node());
-  SpriteRenderer& last = Put(square_, {1, 0}, {1, 0, 0, 1}, 1);
+  constexpr Color kGreen{0, 1, 0, 1}, kYellow{1, 1, 0, 1}, kCyan{0, 1, 1, 1}, kRed{1, 0, 0, 1};
+  const struct {
+    size_t index;
+    Vec2 position;
+    Color color;
+  } markers[] = {{8'191, {0, 0.5f}, kGreen}, {8'999, {0, -0.5f}, kYellow}, {kSquares - 1, {-0.5f, -0.5f}, kCyan}};
+  std::vector<SpriteRenderer*> crowd;
+  for (size_t i = 0; i < kSquares; ++i) crowd.push_back(&Put(square_, {-1, 0}, kBlue));
+  for (const auto& marker : markers) {
+    crowd[marker.index]->node()->SetPosition(marker.position);
+    crowd[marker.index]->SetColor(marker.color);
+  }
+  SpriteRenderer& last = Put(other_square_, {1, 0}, kRed, 1);
+  // Each marker whole: the last corner of a piece lies in the half of its quad to the lower right.
+  const auto expect_markers = [&](const Screen::Pixels& shown, size_t shown_squares, int picture) {
+    for (const auto& marker : markers) {
+      if (marker.index >= shown_squares) continue;
+      for (const Vec2 off : {Vec2{0, 0}, Vec2{0.06f, -0.06f}}) {
+        EXPECT_THAT(At(shown, marker.position + off), LooksLike(marker.color)) << picture << " " << marker.index;
+      }
+    }
+  };
   for (int picture = 0; picture < 2; ++picture) {
     Display::Draw();
     const Screen::Pixels shown = Screen::Capture();
     EXPECT_THAT(At(shown, {-1, 0}), LooksLike(kBlue)) << picture;
-    EXPECT_THAT(At(shown, {1, 0}), LooksLike(Color{1, 0, 0, 1})) << picture;
+    EXPECT_THAT(At(shown, {1, 0}), LooksLike(kRed)) << picture;
+    expect_markers(shown, kSquares, picture);
   }
   // Fewer, which fit into one pass at once, over enough pictures that each half is written again after the other.
-  for (size_t i = 9'000; i < crowd.size(); ++i) crowd[i]->SetActive(false);
+  constexpr size_t kFewer = 9'000;
+  for (size_t i = kFewer; i < crowd.size(); ++i) crowd[i]->node()->SetActive(false);
   for (int picture = 0; picture < 6; ++picture) {
     last.node()->SetPosition({picture % 2 ? 1.0f : -1.0f, 0});
     Display::Draw();
     const Screen::Pixels shown = Screen::Capture();
-    EXPECT_THAT(At(shown, {picture % 2 ? 1.0f : -1.0f, 0}), LooksLike(Color{1, 0, 0, 1})) << picture;
-    EXPECT_THAT(At(shown, {picture % 2 ? -1.0f : 1.0f, 0}), testing::Not(LooksLike(Color{1, 0, 0, 1}))) << picture;
+    EXPECT_THAT(At(shown, {picture % 2 ? 1.0f : -1.0f, 0}), LooksLike(kRed)) << picture;
+    EXPECT_THAT(At(shown, {picture % 2 ? -1.0f : 1.0f, 0}), testing::Not(LooksLike(kRed))) << picture;
+    expect_markers(shown, kFewer, picture);
   }
 }
 

@@ -766,19 +766,21 @@ TEST_F(RenderTest, IconsAreDrawnWithinTheirOutlinesWherePayingAndLookAsIfDrawnWh
   Node& canvas = *Spawn<Canvas>().node();
   CoverScreen(canvas, kBlue);
   // A tight rectangle pays at any size; a rounder outline, a quad more, not on an icon so small that it spares little.
+  // At 2 texels to a pixel, as at three quarters of its size, the rasteriser may read either level of the page, by
+  // rounding that hangs on the corners of the quads: only the whole box reads there as it always has, turned or not.
   const struct {
     const char* path;
-    float size;
+    float size, degrees;
     bool spares;
-  } icons[] = {{"Icons/icon_mailbox", 96, true},
-               {"Icons/icon_mailbox", 52, true},
-               {"Icons/icon_mailbox", 34, true},
-               {"Icons/icon_stat", 34, false}};
-  for (const auto& [path, size, spares] : icons) {
+  } icons[] = {{"Icons/icon_mailbox", 96, 0, true}, {"Icons/icon_mailbox", 52, 0, true},
+               {"Icons/icon_mailbox", 34, 0, true}, {"Icons/icon_stat", 34, 0, false},
+               {"UI/spinner", 72, 0, false},        {"UI/spinner", 72, 33, false}};
+  for (const auto& [path, size, degrees, spares] : icons) {
     const Sprite& traced = *Resources::LoadSprite(path);
     Sprite whole = traced;
     whole.outline_corners = whole.sharp_outline_corners = 0;
     Image& icon = Slab(canvas, "icon", &whole, {size, size});
+    icon.node()->SetLocalRotation(degrees);
     const Screen::Pixels wanted = Screen::Capture();
     const double whole_pixels = Screen::pixels_shaded();
     icon.SetSprite(&traced);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/controls.h"
 #include "platform/log.h"
 #include "platform/particles.h"
 #include "platform/render/texture.h"
@@ -802,17 +803,21 @@ TEST_F(RenderTest, APlainColourIsLeftUnfilledOnlyUnderTheOpaqueButtonsOnIt) {
   const struct {
     const char* what;
     Color tint;
-    bool leaves_out;
-  } buttons[] = {{"an opaque button", Colors::kWhite, true},
-                 {"a see-through button", Colors::kWhite.WithAlpha(0.5f), false}};
-  for (const auto& [what, tint, leaves_out] : buttons) {
+    bool pressed, leaves_out;
+  } buttons[] = {{"an opaque button", Colors::kWhite, false, true},
+                 {"a see-through button", Colors::kWhite.WithAlpha(0.5f), false, false},
+                 {"an opaque button held down, drawn smaller", Colors::kWhite, true, true}};
+  for (const auto& [what, tint, pressed, leaves_out] : buttons) {
     // In a place of its own, and straight on the bar, each partly off it.
     Node& place = bar.node()->AddChild("place");
     RectTransform::Of(place).SetSize({150, 88});
     RectTransform::Of(place).SetAnchoredPosition({-200, 0});
-    Slab(place, "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
+    Image& in_place = Slab(place, "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
     Image& on_bar = Slab(*bar.node(), "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
     RectTransform::Of(*on_bar.node()).SetAnchoredPosition({250, 90});
+    for (Image* button : {&in_place, &on_bar}) {
+      if (pressed) button->node()->Add<Button>().OnPointerDown({});
+    }
     const Screen::Pixels cut = Screen::Capture();
     const double cut_pixels = Screen::pixels_shaded();
     // Drawn after the bar but not on it, where they were: the bar is then filled whole.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/controls.h"
 #include "platform/log.h"
 #include "platform/particles.h"
 #include "platform/render/texture.h"
@@ -814,19 +815,21 @@ TEST_F(RenderTest, IconsAreDrawnWithinTheirOutlinesWherePayingAndLookAsIfDrawnWh
   Node& canvas = *Spawn<Canvas>().node();
   CoverScreen(canvas, kBlue);
   // A tight rectangle pays at any size; a rounder outline, a quad more, not on an icon so small that it spares little.
+  // At 2 texels to a pixel, as at three quarters of its size, the rasteriser may read either level of the page, by
+  // rounding that hangs on the corners of the quads: only the whole box reads there as it always has, turned or not.
   const struct {
     const char* path;
-    float size;
+    float size, degrees;
     bool spares;
-  } icons[] = {{"Icons/icon_mailbox", 96, true},
-               {"Icons/icon_mailbox", 52, true},
-               {"Icons/icon_mailbox", 34, true},
-               {"Icons/icon_stat", 34, false}};
-  for (const auto& [path, size, spares] : icons) {
+  } icons[] = {{"Icons/icon_mailbox", 96, 0, true}, {"Icons/icon_mailbox", 52, 0, true},
+               {"Icons/icon_mailbox", 34, 0, true}, {"Icons/icon_stat", 34, 0, false},
+               {"UI/spinner", 72, 0, false},        {"UI/spinner", 72, 33, false}};
+  for (const auto& [path, size, degrees, spares] : icons) {
     const Sprite& traced = *Resources::LoadSprite(path);
     Sprite whole = traced;
     whole.outline_corners = whole.sharp_outline_corners = 0;
     Image& icon = Slab(canvas, "icon", &whole, {size, size});
+    icon.node()->SetLocalRotation(degrees);
     const Screen::Pixels wanted = Screen::Capture();
     const double whole_pixels = Screen::pixels_shaded();
     icon.SetSprite(&traced);
@@ -848,17 +851,21 @@ TEST_F(RenderTest, APlainColourIsLeftUnfilledOnlyUnderTheOpaqueButtonsOnIt) {
   const struct {
     const char* what;
     Color tint;
-    bool leaves_out;
-  } buttons[] = {{"an opaque button", Colors::kWhite, true},
-                 {"a see-through button", Colors::kWhite.WithAlpha(0.5f), false}};
-  for (const auto& [what, tint, leaves_out] : buttons) {
+    bool pressed, leaves_out;
+  } buttons[] = {{"an opaque button", Colors::kWhite, false, true},
+                 {"a see-through button", Colors::kWhite.WithAlpha(0.5f), false, false},
+                 {"an opaque button held down, drawn smaller", Colors::kWhite, true, true}};
+  for (const auto& [what, tint, pressed, leaves_out] : buttons) {
     // In a place of its own, and straight on the bar, each partly off it.
     Node& place = bar.node()->AddChild("place");
     RectTransform::Of(place).SetSize({150, 88});
     RectTransform::Of(place).SetAnchoredPosition({-200, 0});
-    Slab(place, "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
+    Image& in_place = Slab(place, "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
     Image& on_bar = Slab(*bar.node(), "button", Resources::LoadSprite("UI/button"), {150, 88}, tint);
     RectTransform::Of(*on_bar.node()).SetAnchoredPosition({250, 90});
+    for (Image* button : {&in_place, &on_bar}) {
+      if (pressed) button->node()->Add<Button>().OnPointerDown({});
+    }
     const Screen::Pixels cut = Screen::Capture();
     const double cut_pixels = Screen::pixels_shaded();
     // Drawn after the bar but not on it, where they were: the bar is then filled whole.

@@ -60,6 +60,8 @@ bool HasWhiteSpot(const Texture& texture) { return !texture.file.empty() && !tex
 /// below 4 the outline does. Past that a coarser level is sampled, whose texels spread further, and the whole box is
 /// drawn. The driver reckons the level in its own way, so these keep a fifth to spare.
 constexpr float kSharpest = 1.6f, kMostTexelsPerPixel = 3.2f;
+/// From 2 texels a pixel the smaller level is read, but this close to 2 the rasteriser's rounding may take either.
+constexpr float kEitherLevelFrom = 1.96f, kEitherLevelTo = 2.04f;
 
 }  // namespace
 
@@ -326,7 +328,10 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
   const Program program =
       ProgramFor(look, sprite.texture, true, [&] { return IsSharp(texels, across_pixels, up_pixels); });
   const uint32_t shade = Shade(color, material);
-  if (sprite.outline_corners > 0) {
+  // About 2 texels to a pixel the rasteriser may read either level of the page, by rounding that hangs on the corners
+  // of the quads: there only the whole box reads the level that it always has.
+  const bool either_level = fewer_than(kEitherLevelTo) && !fewer_than(kEitherLevelFrom);
+  if (sprite.outline_corners > 0 && !either_level) {
     const auto outline = [&](const auto& corners, int count) {
       Outline(sprite, {corners.data(), static_cast<size_t>(count)}, corner, across, up, shade, look, program);
     };

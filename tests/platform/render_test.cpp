@@ -933,3 +933,44 @@ TEST_F(RenderTest, APageInTilesCopiedAsTheyWereIsNotDroppedAsUnused) {
   Resources::UnloadUnused();
   EXPECT_NE(rock_.texture->gl_name, 0u);
 }
+
+TEST_F(RenderTest, AQuadWithoutAPictureLooksAsThePagesWhiteCornerDoesInEveryLook) {
+  // Quads without a picture are drawn by a program that reads no texture: the same quads from the white corner of a
+  // page, which the other programs read, must look the same to the last bit, over something else without a picture.
+  const Sprite plain{.size = {0.2f, 0.2f}, .pivot = {0.5f, 0.5f}};
+  Scene::root().AddChild("sun", [](Node& node) {
+    Light2D& sun = node.Add<Light2D>();
+    sun.is_global = true;
+    sun.color = {1, 0.6f, 0.3f, 1};
+    sun.intensity = 0.8f;
+  });
+  const struct {
+    const char* look;
+    Material material;
+    Color color;
+    // At 1, an opaque quad is large enough to be drawn without blending.
+    float scale;
+  } cases[] = {
+      {"lit", {Shader::Lit}, {0.9f, 0.8f, 0.4f, 1}, 1},
+      {"lit and faded", {Shader::Lit}, {0.9f, 0.8f, 0.4f, 0.35f}, 1},
+      {"small, so blended", {Shader::Unlit}, {0.3f, 1, 0.6f, 1}, 0.5f},
+      {"faded", {Shader::Unlit}, {0.3f, 1, 0.6f, 0.5f}, 1},
+      {"additive", {Shader::Additive}, {1, 0.2f, 0.1f, 0.6f}, 1},
+      {"with a colour added", {.shader = Shader::Unlit, .add = {0.5f, 0, 0.2f, 1}}, {0.4f, 0.4f, 1, 0.7f}, 1},
+      {"as a spirit", {Shader::Spirit}, {0.6f, 0.3f, 0.2f, 1}, 1},
+      {"half dissolved", {.shader = Shader::Dissolve, .dissolve_amount = 0.5f}, {0.6f, 0.3f, 0.2f, 1}, 1},
+  };
+  SpriteRenderer& back = Put(plain, {}, kBlue);
+  back.material.shader = Shader::Unlit;
+  back.node()->SetLocalScale(2);
+  SpriteRenderer& front = Put(plain, {});
+  for (const auto& [look, material, color, scale] : cases) {
+    front.material = material;
+    front.SetColor(color);
+    front.node()->SetLocalScale(scale);
+    for (SpriteRenderer* renderer : {&back, &front}) renderer->SetSprite(&plain);
+    const Screen::Pixels without_a_picture = Screen::Capture();
+    for (SpriteRenderer* renderer : {&back, &front}) renderer->SetSprite(&square_);
+    EXPECT_EQ(MostDifferent(without_a_picture, Screen::Capture()), 0) << look;
+  }
+}

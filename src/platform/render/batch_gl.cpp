@@ -51,10 +51,9 @@ std::optional<bool> blending;
 void Use(size_t index, const std::array<float, 6>& matrix) {
   constexpr const char* kFragmentShaders[] = {"colour.frag", "plain.frag", "tinted.frag", "effects.frag",
                                               "rounded_rect.frag"};
-  // The sharp draw calls take the plain program, through a sampler that reads the largest level alone and so makes
-  // nothing of its bias: sharing it spares the driver a switch of programs between the two, which costs it more than
-  // the sampler.
-  // Colour, sharp, plain, tinted, effects, rounded rectangle.
+  // The shader of each program: colour, sharp, plain, tinted, effects, rounded rectangle. The sharp draw calls take
+  // the plain one, through a sampler that reads the largest level alone and so makes nothing of its bias: sharing it
+  // spares the driver a switch of programs between the two, which costs it more than the sampler.
   constexpr size_t kShaderOf[] = {0, 1, 1, 2, 3, 4};
   static_assert(std::size(kShaderOf) == std::size(kFragmentShaders) + 1);
   index = kShaderOf[index];

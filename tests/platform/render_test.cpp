@@ -580,6 +580,43 @@ TEST_F(RenderTest, AWorldThatHoldsStillUnderAKeptLayerIsCopiedUntilItChanges) {
   EXPECT_TRUE(LooksFresh());
 }
 
+TEST_F(RenderTest, ABackdropThatHoldsStillIsCopiedAndDrawnAfreshWhenItMoves) {
+  // A backdrop over the whole view, as a fight's, under a rock that moves and a bar across the bottom of the screen.
+  const Sprite& sky = *Resources::LoadSprite("BG-assets/desert");
+  ASSERT_TRUE(sky.opaque);
+  SpriteRenderer& backdrop = Put(sky, {}, {}, -1);
+  const Vec2 view = kCanvasSize / kPixelsPerUnit;
+  backdrop.node()->SetLocalScale(Vec2{1, 1} * 1.2f * std::max(view.x / sky.size.x, view.y / sky.size.y));
+  SpriteRenderer& rock = Put(rock_, {});
+  Image& bar = CoverScreen(*Spawn<Canvas>().node(), kBlue);
+  RectTransform::Of(*bar.node()).SetAnchors({0, 0}, {1, 0.3f});
+  // Draws the next picture; returns how many screens it shaded, counting once more what was kept.
+  const auto screens = [&] {
+    rock.node()->SetPosition(rock.node()->position() + Vec2{0.01f, 0});
+    Display::Draw();
+    return Screen::pixels_shaded() / (Screen::width() * Screen::height());
+  };
+
+  screens();
+  // The second picture alike keeps the backdrop, and those after it copy it.
+  const double keeping = screens(), copying = screens();
+  EXPECT_GT(keeping, copying + 0.5);
+  EXPECT_TRUE(LooksFresh());
+  // Moved by a pixel, or shaded otherwise, it is drawn as it is now, not as it was kept; then kept anew.
+  for (const auto& change : std::vector<std::function<void()>>{
+           [&] {
+             backdrop.node()->SetPosition({1 / kPixelsPerUnit, 0});
+           },
+           [&] {
+             backdrop.SetColor({0.8f, 0.8f, 0.8f, 1});
+           },
+       }) {
+    change();
+    EXPECT_TRUE(LooksFresh());
+    EXPECT_LT(screens(), keeping - 0.5);
+  }
+}
+
 TEST_F(RenderTest, APictureThatBarelyChangesIsDrawnAfreshOnlyWhereItDoes) {
   // Scenery over the whole view and a rock in front, under dims, an opaque panel over the left of the screen and a
   // small picture that turns: a window over a fight that stands still.

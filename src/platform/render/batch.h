@@ -27,6 +27,16 @@ class Batch {
   int End();
   /// Something opaque that was gathered covers the whole view, and nothing gathered before it is drawn.
   bool hides_view() const { return hides_view_; }
+  /// What the first draw call leaves in the pixels that may be drawn, those of `shown_pixels()`, is its own, whatever
+  /// lay there: it is of opaque quads, the first of which hides the view (where it fills only parts of it, as `Box`
+  /// may be told, something opaque drawn later covers the rest).
+  bool opens_opaque() const { return hides_view_ && run_count_ > 0 && !runs_[0].blended && runs_[0].shapes.empty(); }
+  /// What the first draw call draws, in screen pixels; only where `opens_opaque()`.
+  class Opening;
+  Opening opening() const;
+  /// The box of whole screen pixels that may be drawn (left, bottom, width, height): the view, less what `HideBottom`
+  /// leaves undrawn.
+  std::array<int, 4> shown_pixels() const;
   /// How far up from the bottom of the view, in screen pixels, something opaque that was gathered covers the whole
   /// width of it: what lies beneath that, such as the world under a bar along the bottom of the screen, cannot be seen.
   float covered_from_bottom() const { return covered_from_bottom_; }
@@ -75,6 +85,8 @@ class Batch {
   size_t run_count() const { return run_count_; }
   /// Draws the draw calls from `first` up to `last`, and returns how many.
   int Draw(size_t first, size_t last) const;
+  /// As `Draw`, into a picture `rows` pixels high that holds its rows upside down, as `OffScreen::upside_down` does.
+  int DrawUpsideDown(size_t first, size_t last, int rows) const;
   /// Draws, of the draw calls from `first_run` on, only what the first `pieces` pieces put into them, and returns how
   /// many calls it made. The batch must have kept its pieces.
   int DrawBefore(size_t first_run, size_t pieces) const;
@@ -243,6 +255,10 @@ class Batch {
   double AreaCovered(const Run& run, size_t first_vertex = 0, size_t end_vertex = SIZE_MAX) const;
   /// From world units to screen pixels.
   double PixelsPerArea() const;
+  /// The view, less what `HideBottom` leaves undrawn, in screen pixels.
+  Rect shown() const {
+    return {viewport_.x, viewport_.y + hidden_from_bottom_, viewport_.width, viewport_.height - hidden_from_bottom_};
+  }
 
   /// A piece gathered: `vertices` of `run` from `first` on.
   struct Piece {
@@ -295,4 +311,21 @@ class Batch {
   float covered_from_bottom_ = 0;
   /// Screen pixels along the bottom of the view that are not drawn.
   float hidden_from_bottom_ = 0;
+};
+
+/// A batch's first draw call as it lands on the screen: a picture of it, drawn once, stands for it in any batch whose
+/// first draw call is near enough the same.
+class Batch::Opening {
+ public:
+  /// Draws the same as `other`, each corner as far from where it was as the world's rounding moves a view that holds
+  /// still from one picture to the next, and no farther: a thousandth of a pixel.
+  bool Near(const Opening& other) const;
+
+ private:
+  friend class Batch;
+  Texture* texture = nullptr;
+  Program program = Program::Colour;
+  std::array<int, 4> shown{};
+  /// Each with its position in screen pixels.
+  std::vector<Vertex> corners;
 };

@@ -93,3 +93,29 @@ void Batch::ForEachQuad(size_t first_run, const std::function<void(Rect, double)
 void Batch::MarkDrawn(size_t first, size_t last) const {
   for (size_t i = first; i < std::min(last, run_count_); ++i) runs_[i].texture->last_picture = Screen::pictures_drawn();
 }
+
+Batch::Opening Batch::opening() const {
+  Opening opening;
+  const Run& run = runs_[0];
+  opening.texture = run.texture;
+  opening.program = run.program;
+  opening.shown = shown_pixels();
+  opening.corners.assign(run.vertices.begin(), run.vertices.end());
+  for (Vertex& corner : opening.corners) corner.position = to_pixels_.Point(corner.position);
+  return opening;
+}
+
+bool Batch::Opening::Near(const Opening& other) const {
+  constexpr float kSlack = 1.0f / 1000;
+  if (texture != other.texture || program != other.program || shown != other.shown ||
+      corners.size() != other.corners.size())
+    return false;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vertex &corner = corners[i], &was = other.corners[i];
+    const Vec2 moved = corner.position - was.position;
+    if (std::abs(moved.x) > kSlack || std::abs(moved.y) > kSlack || corner.uv != was.uv || corner.color != was.color ||
+        corner.add != was.add || corner.effects != was.effects)
+      return false;
+  }
+  return true;
+}

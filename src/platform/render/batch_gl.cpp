@@ -258,6 +258,15 @@ std::array<int, 4> Rounded(Rect box) {
   return {round(box.x), round(box.y), round(box.max().x) - round(box.x), round(box.max().y) - round(box.y)};
 }
 
+/// The rows of the picture being drawn into, where it is drawn upside down; 0 where upright.
+int upside_down_rows = 0;
+
+/// A box of whole pixels where it lands in the picture being drawn into.
+std::array<int, 4> Landing(std::array<int, 4> box) {
+  if (upside_down_rows > 0) box[1] = upside_down_rows - box[1] - box[3];
+  return box;
+}
+
 }  // namespace
 
 void Batch::DescribeCorners(size_t offset) {
@@ -288,19 +297,21 @@ void Batch::Place(const Run& run, size_t first, size_t count) {
 void Batch::Draw(const Run& run, size_t end_vertex) const {
   static_assert(kQuadsPerCall * 4 * (sizeof(Vertex) + sizeof(Shape)) + 2 * sizeof(Vertex) * 4 <= kStreamBytes);
   const Affine& m = to_view_;
-  Use(static_cast<size_t>(run.program), {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y});
+  // Upside down, each point lands as far from the top as it would from the bottom: the view's heights change sign,
+  // and its box of pixels moves.
+  const float up = upside_down_rows > 0 ? -1.0f : 1.0f;
+  Use(static_cast<size_t>(run.program),
+      {m.x_axis.x, up * m.x_axis.y, m.y_axis.x, up * m.y_axis.y, m.origin.x, up * m.origin.y});
   Textures::Bind(*run.texture);
   const bool sharp = run.program == Program::Sharp && run.texture->has_levels;
   if (sharp) glBindSampler(0, SharpSampler(run.texture->repeats));
   SetBlending(run.blended);
   std::optional<std::array<int, 4>> scissor;
-  const Rect shown{viewport_.x, viewport_.y + hidden_from_bottom_, viewport_.width,
-                   viewport_.height - hidden_from_bottom_};
   if (run.clip) {
     const Affine to_pixels{{viewport_.width / 2, 0}, {0, viewport_.height / 2}, viewport_.center()};
-    scissor = Rounded((to_pixels * to_view_).Bounds(*run.clip).Intersection(shown));
+    scissor = Landing(Rounded((to_pixels * to_view_).Bounds(*run.clip).Intersection(shown())));
   } else if (hidden_from_bottom_ > 0) {
-    scissor = Rounded(shown);
+    scissor = Landing(shown_pixels());
   }
   SetScissor(scissor);
 
@@ -342,8 +353,17 @@ int Batch::DrawBefore(size_t first_run, size_t pieces) const {
   return DrawRuns(first_run, run_count_, ends);
 }
 
+std::array<int, 4> Batch::shown_pixels() const { return Rounded(shown()); }
+
+int Batch::DrawUpsideDown(size_t first, size_t last, int rows) const {
+  upside_down_rows = rows;
+  const int calls = DrawRuns(first, last, {});
+  upside_down_rows = 0;
+  return calls;
+}
+
 int Batch::DrawRuns(size_t first, size_t last, std::span<const size_t> ends) const {
-  const std::array<int, 4> viewport = Rounded(viewport_);
+  const std::array<int, 4> viewport = Landing(Rounded(viewport_));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   const auto end_of = [&](size_t run) { return ends.empty() ? SIZE_MAX : ends[run]; };
   // Where all the corners fit into one mapping of the stream, they are written first; else each piece is written as

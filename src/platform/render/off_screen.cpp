@@ -2,9 +2,25 @@
 
 #include <GLES3/gl3.h>
 
+#include <GLES2/gl2ext.h>
+
 #include <array>
+#include <cstring>
 
 #include "platform/render/tile_mask.h"
+
+namespace {
+
+/// Pictures can be kept with their colours in the order blue, green, red, alpha.
+bool HasBgra() {
+  static const bool has = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+  }();
+  return has;
+}
+
+}  // namespace
 
 bool OffScreen::Bind(Vec2 wanted, bool with_stencil) {
   const auto width = static_cast<GLsizei>(wanted.x), height = static_cast<GLsizei>(wanted.y);
@@ -13,7 +29,12 @@ bool OffScreen::Bind(Vec2 wanted, bool with_stencil) {
     if (pixels.gl_name) glDeleteTextures(1, &pixels.gl_name);
     glGenTextures(1, &pixels.gl_name);
     glBindTexture(GL_TEXTURE_2D, pixels.gl_name);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    if (upside_down && HasBgra()) {
+      // The order in which windows keep their colours; a copy between two orders is drawn, not moved.
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     if (!frame_buffer) glGenFramebuffers(1, &frame_buffer);
@@ -39,8 +60,15 @@ bool OffScreen::Bind(Vec2 wanted, bool with_stencil) {
 void OffScreen::CopyTo(unsigned target, const std::vector<std::array<int, 4>>& boxes) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_buffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  const int rows = static_cast<int>(size.y);
   for (const auto& [x, y, width, height] : boxes) {
-    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (upside_down) {
+      // Turned over once more on the way, so that the rows land as they stand.
+      glBlitFramebuffer(x, rows - y - height, x + width, rows - y, x, y + height, x + width, y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    } else {
+      glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
 }

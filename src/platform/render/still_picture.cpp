@@ -56,6 +56,8 @@ int StillPicture::Draw(const Frame& frame) {
     pixels_kept_ += world->PixelsShaded() - world->PixelsShaded(world_runs);
   }
 
+  ShowOpening(frame, still);
+
   // Sealing splits draw calls, and a covered screen that holds still is not drawn again only while they are alike:
   // the seal waits for what it pays for. Most pictures cover too little for it to be worth keeping their pieces.
   keeps_pieces_ = canvases.PixelsRoughly() >= kLeastScreensSpared * screen;
@@ -115,7 +117,14 @@ int StillPicture::DrawLayers(const Frame& frame, unsigned target) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (frame.world) calls += frame.world->Draw(first_world_run_, frame.world->run_count());
+  size_t first_world_run = first_world_run_;
+  if (opening_shown_) {
+    opening_pixels_.CopyTo(target, {frame.world->shown_pixels()});
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    first_world_run = 1;
+    ++calls;
+  }
+  if (frame.world) calls += frame.world->Draw(first_world_run, frame.world->run_count());
   if (kept_) calls += layer_.Draw(0, layer_.run_count());
   return calls + frame.canvases.Draw(first_run_, frame.canvases.run_count());
 }
@@ -166,8 +175,35 @@ void StillPicture::KeepWorld(const Frame& frame, size_t runs) {
   world_runs_ = runs;
 }
 
+void StillPicture::ShowOpening(const Frame& frame, bool still) {
+  std::optional<Batch::Opening> opening;
+  if (!kept_ && frame.world && frame.world->opens_opaque()) opening = frame.world->opening();
+  if (!still) opening_kept_ = false;
+  opening_shown_ = opening && opening_kept_ && opening->Near(*kept_opening_);
+  // Kept anew once it stands still for two pictures, so that one which moves in every picture, as the world shakes, is
+  // drawn as it is, not drawn and copied too.
+  if (opening && !opening_shown_ && last_opening_ && opening->Near(*last_opening_) && KeepOpening(frame)) {
+    kept_opening_ = opening;
+    opening_kept_ = opening_shown_ = true;
+  }
+  last_opening_ = std::move(opening);
+}
+
+bool StillPicture::KeepOpening(const Frame& frame) {
+  opening_pixels_.upside_down = true;
+  opening_pixels_.Bind(frame.size);
+  if (opening_pixels_.complete) {
+    frame.world->DrawUpsideDown(0, 1, static_cast<int>(frame.size.y));
+    pixels_kept_ += frame.world->PixelsShaded() - frame.world->PixelsShaded(1);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return opening_pixels_.complete;
+}
+
 void StillPicture::Forget() {
-  layer_pixels_ = world_pixels_ = whole_ = depth_pixels_ = {};
+  layer_pixels_ = world_pixels_ = whole_ = depth_pixels_ = opening_pixels_ = {};
+  opening_kept_ = opening_shown_ = false;
+  kept_opening_ = last_opening_ = std::nullopt;
   ForgetDepths();
   last_size_ = {};
   kept_ = world_kept_ = whole_shown_ = false;

@@ -20,6 +20,10 @@
 /// same (its backdrop, scenery and whatever holds still before the first thing that moves) are kept too, in a picture
 /// that is copied to the screen in their place.
 ///
+/// The world's first draw call, where it is opaque over the whole view and stays the same (its backdrop), is kept
+/// too, while no layer is, upside down as the window holds its rows: the software rasteriser then copies it to the
+/// window as a block of memory, where drawing it would shade every pixel.
+///
 /// While the layer is kept, the whole picture is drawn off the screen too, and copied to it. The next picture then
 /// draws afresh only the tiles of the screen that something which changed touches, now or in the picture before,
 /// and copies the rest as it was: tiles where the layer is opaque draw no world. Lives as long as the drawing context.
@@ -62,6 +66,11 @@ class StillPicture {
 
   void Keep(const Frame& frame, size_t runs);
   void KeepWorld(const Frame& frame, size_t runs);
+  /// Decides whether the world's first draw call is shown from `opening_pixels_`, keeping it anew there if it pays.
+  /// `still` says that what is kept may still stand for what it was drawn from.
+  void ShowOpening(const Frame& frame, bool still);
+  /// Draws the world's first draw call into `opening_pixels_`; false where the driver cannot draw there.
+  bool KeepOpening(const Frame& frame);
   /// Draws the picture layer by layer into the frame buffer `target` (0 for the window).
   int DrawLayers(const Frame& frame, unsigned target);
   /// Finds the tiles to draw afresh, and about how many pixels drawing so would shade; false where the picture
@@ -87,6 +96,11 @@ class StillPicture {
 
   /// What is kept of the canvases, and of the world; and the whole picture last drawn.
   OffScreen layer_pixels_, world_pixels_, whole_;
+  /// The world's first draw call, upside down, where `opening_kept_`: as `kept_opening_` drew it. The last picture's,
+  /// where it had one to keep; and whether this one is drawn from the kept picture.
+  OffScreen opening_pixels_;
+  bool opening_kept_ = false, opening_shown_ = false;
+  std::optional<Batch::Opening> kept_opening_, last_opening_;
   Vec2 last_size_;
   bool kept_ = false, keeps_pieces_ = false, world_kept_ = false;
   /// The kept pictures hold this many draw calls of the canvases, and of the world.

@@ -617,6 +617,43 @@ TEST_F(RenderTest, ABackdropThatHoldsStillIsCopiedAndDrawnAfreshWhenItMoves) {
   }
 }
 
+TEST_F(RenderTest, WhatABarAcrossTheBottomShowsIsCopiedUntilAnythingOnItChanges) {
+  SpriteRenderer& rock = Put(rock_, {});
+  Node& canvas = *Spawn<Canvas>().node();
+  Image& bar = CoverScreen(canvas, kBlue);
+  RectTransform::Of(*bar.node()).SetAnchors({0, 0}, {1, 0.3f});
+  // A label on the bar, and a badge that stands half on it and half over the world.
+  auto& label = bar.node()->AddChild("label").Add<Text>();
+  label.SetText("12");
+  Node& badge = canvas.AddChild("badge");
+  badge.Add<Image>().SetColor(Colors::kRed);
+  RectTransform::Of(badge).SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});
+  RectTransform::Of(badge).SetSize({80, 80});
+  // Draws the next picture, with the rock moved; returns how many screens it shaded, counting once more what was kept.
+  const auto screens = [&] {
+    rock.node()->SetPosition(rock.node()->position() + Vec2{0.01f, 0});
+    Display::Draw();
+    return Screen::pixels_shaded() / (Screen::width() * Screen::height());
+  };
+
+  screens();
+  const double keeping = screens(), copying = screens();
+  EXPECT_GT(keeping, copying + 0.2);
+  EXPECT_TRUE(LooksFresh());
+  for (const auto& change : std::vector<std::function<void()>>{
+           [&] { label.SetText("13"); },
+           [&] {
+             RectTransform::Of(badge).SetAnchoredPosition({3, 0});
+           },
+           [&] { badge.Get<Image>()->SetColor(Colors::kGreen); },
+           [&] { bar.SetColor(Colors::kWhite); },
+       }) {
+    change();
+    EXPECT_TRUE(LooksFresh());
+    EXPECT_LT(screens(), keeping - 0.2);
+  }
+}
+
 TEST_F(RenderTest, APictureThatBarelyChangesIsDrawnAfreshOnlyWhereItDoes) {
   // Scenery over the whole view and a rock in front, under dims, an opaque panel over the left of the screen and a
   // small picture that turns: a window over a fight that stands still.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -85,8 +87,19 @@ class Batch {
   size_t run_count() const { return run_count_; }
   /// Draws the draw calls from `first` up to `last`, and returns how many.
   int Draw(size_t first, size_t last) const;
-  /// As `Draw`, into a picture `rows` pixels high that holds its rows upside down, as `OffScreen::upside_down` does.
-  int DrawUpsideDown(size_t first, size_t last, int rows) const;
+  /// Where a batch is drawn, where not into the window as it stands.
+  struct Target {
+    /// Rows of screen pixels, counted from the bottom, outside which nothing is drawn: from `lowest_row` up to, and
+    /// not with, `end_row`.
+    int lowest_row = INT_MIN, end_row = INT_MAX;
+    /// The height of a picture that holds its rows upside down, as `OffScreen::upside_down` does; 0 for one upright.
+    int upside_down_rows = 0;
+  };
+  int Draw(size_t first, size_t last, const Target& target) const;
+  /// Writes into `bytes` all that the draw calls draw that reaches below row `row` of screen pixels, counted from the
+  /// bottom, in the order drawn: where two batches write the same, they draw the same there, given textures that
+  /// hold the same.
+  void DescribeBelow(float row, std::vector<uint8_t>& bytes) const;
   /// Draws, of the draw calls from `first_run` on, only what the first `pieces` pieces put into them, and returns how
   /// many calls it made. The batch must have kept its pieces.
   int DrawBefore(size_t first_run, size_t pieces) const;

@@ -1,3 +1,5 @@
+#include <cstddef>
+
 #include "platform/render.h"
 #include "platform/render/batch.h"
 #include "platform/render/texture.h"
@@ -118,4 +120,63 @@ bool Batch::Opening::Near(const Opening& other) const {
       return false;
   }
   return true;
+}
+
+void Batch::DescribeBelow(float row, std::vector<uint8_t>& bytes) const {
+  bytes.clear();
+  const auto put = [&bytes](const void* items, size_t count) {
+    const auto* from = static_cast<const uint8_t*>(items);
+    bytes.insert(bytes.end(), from, from + count);
+  };
+  put(&to_view_, sizeof to_view_);
+  put(&viewport_, sizeof viewport_);
+  // Where the view stands upright, a corner lies below the row where its height in world units does, which spares
+  // reckoning where each lands. A corner within half a pixel above the row covers no pixel below it either way.
+  const bool upright = to_pixels_.x_axis.y == 0 && to_pixels_.y_axis.y > 0;
+  const float below = upright ? (row - to_pixels_.origin.y) / to_pixels_.y_axis.y : 0;
+  const auto reaches = [&](const Vertex* corner) {
+    if (upright) {
+      return corner[0].position.y < below || corner[1].position.y < below || corner[2].position.y < below ||
+             corner[3].position.y < below;
+    }
+    float lowest = to_pixels_.Point(corner[0].position).y;
+    for (int k = 1; k < 4; ++k) lowest = std::min(lowest, to_pixels_.Point(corner[k].position).y);
+    return lowest < row;
+  };
+  // Each call that draws there: its texture, program, blending and clip; then each stretch of its quads that reach
+  // below the row, by the number of its corners, those corners and their shapes; then a stretch of none.
+  for (size_t i = 0; i < run_count_; ++i) {
+    const Run& run = runs_[i];
+    const size_t header = bytes.size();
+    const uint32_t state = static_cast<uint32_t>(run.program) << 1 | static_cast<uint32_t>(run.blended);
+    const Rect clip = run.clip.value_or(Rect{0, 0, -1, -1});
+    put(&run.texture, sizeof run.texture);
+    put(&state, sizeof state);
+    put(&clip, sizeof clip);
+    size_t from = SIZE_MAX;
+    const auto stretch = [&](size_t end) {
+      if (from == SIZE_MAX) return;
+      const auto corners = static_cast<uint32_t>(end - from);
+      put(&corners, sizeof corners);
+      put(&run.vertices[from], corners * sizeof(Vertex));
+      if (!run.shapes.empty()) put(&run.shapes[from], corners * sizeof(Shape));
+      from = SIZE_MAX;
+    };
+    const size_t quads_end = run.vertices.size() / 4 * 4;
+    for (size_t first = 0; first < quads_end; first += 4) {
+      if (!reaches(&run.vertices[first])) {
+        stretch(first);
+      } else if (from == SIZE_MAX) {
+        from = first;
+      }
+    }
+    stretch(quads_end);
+    // A call that draws nothing there changes nothing there.
+    if (bytes.size() == header + sizeof run.texture + sizeof state + sizeof clip) {
+      bytes.resize(header);
+    } else {
+      constexpr uint32_t kNone = 0;
+      put(&kNone, sizeof kNone);
+    }
+  }
 }

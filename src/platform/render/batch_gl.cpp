@@ -258,12 +258,12 @@ std::array<int, 4> Rounded(Rect box) {
   return {round(box.x), round(box.y), round(box.max().x) - round(box.x), round(box.max().y) - round(box.y)};
 }
 
-/// The rows of the picture being drawn into, where it is drawn upside down; 0 where upright.
-int upside_down_rows = 0;
+/// Where the batch being drawn is drawn.
+Batch::Target target;
 
 /// A box of whole pixels where it lands in the picture being drawn into.
 std::array<int, 4> Landing(std::array<int, 4> box) {
-  if (upside_down_rows > 0) box[1] = upside_down_rows - box[1] - box[3];
+  if (target.upside_down_rows > 0) box[1] = target.upside_down_rows - box[1] - box[3];
   return box;
 }
 
@@ -299,7 +299,7 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
   const Affine& m = to_view_;
   // Upside down, each point lands as far from the top as it would from the bottom: the view's heights change sign,
   // and its box of pixels moves.
-  const float up = upside_down_rows > 0 ? -1.0f : 1.0f;
+  const float up = target.upside_down_rows > 0 ? -1.0f : 1.0f;
   Use(static_cast<size_t>(run.program),
       {m.x_axis.x, up * m.x_axis.y, m.y_axis.x, up * m.y_axis.y, m.origin.x, up * m.origin.y});
   Textures::Bind(*run.texture);
@@ -309,11 +309,17 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
   std::optional<std::array<int, 4>> scissor;
   if (run.clip) {
     const Affine to_pixels{{viewport_.width / 2, 0}, {0, viewport_.height / 2}, viewport_.center()};
-    scissor = Landing(Rounded((to_pixels * to_view_).Bounds(*run.clip).Intersection(shown())));
+    scissor = Rounded((to_pixels * to_view_).Bounds(*run.clip).Intersection(shown()));
   } else if (hidden_from_bottom_ > 0) {
-    scissor = Landing(shown_pixels());
+    scissor = shown_pixels();
   }
-  SetScissor(scissor);
+  if (target.lowest_row != Target{}.lowest_row || target.end_row != Target{}.end_row) {
+    auto [x, y, width, height] = scissor.value_or(Rounded(viewport_));
+    const int top = std::min(y + height, target.end_row);
+    y = std::max(y, target.lowest_row);
+    scissor = {x, y, width, std::max(0, top - y)};
+  }
+  SetScissor(scissor ? std::optional(Landing(*scissor)) : std::nullopt);
 
   const size_t end = std::min(end_vertex, run.vertices.size());
   for (size_t first = 0; first < end; first += kQuadsPerCall * 4) {
@@ -355,10 +361,10 @@ int Batch::DrawBefore(size_t first_run, size_t pieces) const {
 
 std::array<int, 4> Batch::shown_pixels() const { return Rounded(shown()); }
 
-int Batch::DrawUpsideDown(size_t first, size_t last, int rows) const {
-  upside_down_rows = rows;
+int Batch::Draw(size_t first, size_t last, const Target& where) const {
+  target = where;
   const int calls = DrawRuns(first, last, {});
-  upside_down_rows = 0;
+  target = {};
   return calls;
 }
 

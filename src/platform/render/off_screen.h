@@ -19,7 +19,7 @@ struct OffScreen {
   /// Holds its rows upside down, as the window holds them, and its colours in the window's order where the driver has
   /// it: the software rasteriser then copies it to the window as a block of memory, where it would otherwise draw it
   /// pixel by pixel, which costs as much as drawing a picture. Whatever is drawn into it must be drawn upside down
-  /// (`Batch::DrawUpsideDown`), and it is only copied, never read. Set before it is first bound.
+  /// (`Batch::Target::upside_down_rows`), and it is only copied, never read. Set before it is first bound.
   bool upside_down = false;
 
   /// Draws into it from now on, made or made anew at `size`; says whether it was made anew, which leaves what it

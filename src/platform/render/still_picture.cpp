@@ -57,6 +57,7 @@ int StillPicture::Draw(const Frame& frame) {
   }
 
   ShowOpening(frame, still);
+  ShowBar(frame, still);
 
   // Sealing splits draw calls, and a covered screen that holds still is not drawn again only while they are alike:
   // the seal waits for what it pays for. Most pictures cover too little for it to be worth keeping their pieces.
@@ -126,6 +127,12 @@ int StillPicture::DrawLayers(const Frame& frame, unsigned target) {
   }
   if (frame.world) calls += frame.world->Draw(first_world_run, frame.world->run_count());
   if (kept_) calls += layer_.Draw(0, layer_.run_count());
+  if (bar_shown_) {
+    const auto [x, y, width, height] = frame.canvases.shown_pixels();
+    bar_pixels_.CopyTo(target, {{x, kept_bar_rows_[0], width, kept_bar_rows_[1] - kept_bar_rows_[0]}});
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    return calls + 1 + frame.canvases.Draw(first_run_, frame.canvases.run_count(), {.lowest_row = kept_bar_rows_[1]});
+  }
   return calls + frame.canvases.Draw(first_run_, frame.canvases.run_count());
 }
 
@@ -193,16 +200,58 @@ bool StillPicture::KeepOpening(const Frame& frame) {
   opening_pixels_.upside_down = true;
   opening_pixels_.Bind(frame.size);
   if (opening_pixels_.complete) {
-    frame.world->DrawUpsideDown(0, 1, static_cast<int>(frame.size.y));
+    frame.world->Draw(0, 1, {.upside_down_rows = static_cast<int>(frame.size.y)});
     pixels_kept_ += frame.world->PixelsShaded() - frame.world->PixelsShaded(1);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return opening_pixels_.complete;
 }
 
+void StillPicture::ShowBar(const Frame& frame, bool still) {
+  // The world is left undrawn under a bar across the bottom of the screen: the canvases alone draw there.
+  std::array<int, 2> rows{};
+  if (!kept_ && frame.world) rows = {frame.canvases.shown_pixels()[1], frame.world->shown_pixels()[1]};
+  const bool has_bar = rows[1] > rows[0];
+  if (has_bar) {
+    frame.canvases.DescribeBelow(static_cast<float>(rows[1]), bar_);
+  } else {
+    bar_.clear();
+  }
+  if (!still) bar_kept_ = false;
+  bar_shown_ = has_bar && bar_kept_ && rows == kept_bar_rows_ && bar_ == kept_bar_;
+  // As the world's opening, kept anew once it stays the same for two pictures.
+  if (has_bar && !bar_shown_ && rows == last_bar_rows_ && bar_ == last_bar_ && KeepBar(frame, rows)) {
+    kept_bar_ = bar_;
+    kept_bar_rows_ = rows;
+    bar_kept_ = bar_shown_ = true;
+  }
+  std::swap(bar_, last_bar_);
+  last_bar_rows_ = rows;
+}
+
+bool StillPicture::KeepBar(const Frame& frame, std::array<int, 2> rows) {
+  bar_pixels_.upside_down = true;
+  bar_pixels_.Bind(frame.size);
+  if (bar_pixels_.complete) {
+    frame.canvases.Draw(
+        0, frame.canvases.run_count(),
+        {.lowest_row = rows[0], .end_row = rows[1], .upside_down_rows = static_cast<int>(frame.size.y)});
+    // What the calls shade in those rows, about.
+    const auto end = static_cast<float>(rows[1]);
+    frame.canvases.ForEachQuad(0, [&](Rect box, double pixels) {
+      if (box.y < end) pixels_kept_ += pixels * std::min(1.0f, (end - box.y) / std::max(box.height, 1.0f));
+    });
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return bar_pixels_.complete;
+}
+
 void StillPicture::Forget() {
-  layer_pixels_ = world_pixels_ = whole_ = depth_pixels_ = opening_pixels_ = {};
-  opening_kept_ = opening_shown_ = false;
+  layer_pixels_ = world_pixels_ = whole_ = depth_pixels_ = opening_pixels_ = bar_pixels_ = {};
+  opening_kept_ = opening_shown_ = bar_kept_ = bar_shown_ = false;
+  bar_.clear();
+  last_bar_.clear();
+  last_bar_rows_ = {};
   kept_opening_ = last_opening_ = std::nullopt;
   ForgetDepths();
   last_size_ = {};

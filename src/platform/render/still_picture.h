@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,7 +23,8 @@
 ///
 /// The world's first draw call, where it is opaque over the whole view and stays the same (its backdrop), is kept
 /// too, while no layer is, upside down as the window holds its rows: the software rasteriser then copies it to the
-/// window as a block of memory, where drawing it would shade every pixel.
+/// window as a block of memory, where drawing it would shade every pixel. So is what the canvases draw across the
+/// bottom of the screen, where an opaque bar hides the world, while it stays the same.
 ///
 /// While the layer is kept, the whole picture is drawn off the screen too, and copied to it. The next picture then
 /// draws afresh only the tiles of the screen that something which changed touches, now or in the picture before,
@@ -71,6 +73,10 @@ class StillPicture {
   void ShowOpening(const Frame& frame, bool still);
   /// Draws the world's first draw call into `opening_pixels_`; false where the driver cannot draw there.
   bool KeepOpening(const Frame& frame);
+  /// The same for the rows of the bar across the bottom of the screen, which the canvases alone draw, and
+  /// `bar_pixels_`.
+  void ShowBar(const Frame& frame, bool still);
+  bool KeepBar(const Frame& frame, std::array<int, 2> rows);
   /// Draws the picture layer by layer into the frame buffer `target` (0 for the window).
   int DrawLayers(const Frame& frame, unsigned target);
   /// Finds the tiles to draw afresh, and about how many pixels drawing so would shade; false where the picture
@@ -101,6 +107,12 @@ class StillPicture {
   OffScreen opening_pixels_;
   bool opening_kept_ = false, opening_shown_ = false;
   std::optional<Batch::Opening> kept_opening_, last_opening_;
+  /// What the canvases draw in the rows of the window, from the lowest up to the end, under the world's, upside
+  /// down, where `bar_kept_`: as `kept_bar_` describes it. Those of the last picture, and whether this one copies it.
+  OffScreen bar_pixels_;
+  bool bar_kept_ = false, bar_shown_ = false;
+  std::array<int, 2> kept_bar_rows_{}, last_bar_rows_{};
+  std::vector<uint8_t> bar_, kept_bar_, last_bar_;
   Vec2 last_size_;
   bool kept_ = false, keeps_pieces_ = false, world_kept_ = false;
   /// The kept pictures hold this many draw calls of the canvases, and of the world.

@@ -94,12 +94,14 @@ class Batch {
     int lowest_row = INT_MIN, end_row = INT_MAX;
     /// The height of a picture that holds its rows upside down, as `OffScreen::upside_down` does; 0 for one upright.
     int upside_down_rows = 0;
+    /// For each draw call, 0 to leave it out; none to draw them all.
+    std::span<const size_t> ends;
   };
   int Draw(size_t first, size_t last, const Target& target) const;
   /// Writes into `bytes` all that the draw calls draw that reaches below row `row` of screen pixels, counted from the
   /// bottom, in the order drawn: where two batches write the same, they draw the same there, given textures that
-  /// hold the same.
-  void DescribeBelow(float row, std::vector<uint8_t>& bytes) const;
+  /// hold the same. Sets `ends`, for `Target::ends`, to leave out the calls that lie wholly below the row.
+  void DescribeBelow(float row, std::vector<uint8_t>& bytes, std::vector<size_t>& ends) const;
   /// Draws, of the draw calls from `first_run` on, only what the first `pieces` pieces put into them, and returns how
   /// many calls it made. The batch must have kept its pieces.
   int DrawBefore(size_t first_run, size_t pieces) const;

@@ -122,27 +122,24 @@ bool Batch::Opening::Near(const Opening& other) const {
   return true;
 }
 
-void Batch::DescribeBelow(float row, std::vector<uint8_t>& bytes) const {
+void Batch::DescribeBelow(float row, std::vector<uint8_t>& bytes, std::vector<size_t>& ends) const {
   bytes.clear();
+  ends.assign(run_count_, SIZE_MAX);
   const auto put = [&bytes](const void* items, size_t count) {
     const auto* from = static_cast<const uint8_t*>(items);
     bytes.insert(bytes.end(), from, from + count);
   };
   put(&to_view_, sizeof to_view_);
   put(&viewport_, sizeof viewport_);
-  // Where the view stands upright, a corner lies below the row where its height in world units does, which spares
-  // reckoning where each lands. A corner within half a pixel above the row covers no pixel below it either way.
+  // Where the view stands upright, a corner lies below a row where its height in world units does, which spares
+  // reckoning where each lands. A quad whose lowest corner is within half a pixel above the row covers no pixel below
+  // it either way, nor one above it a quad whose highest is within a quarter of a pixel above.
   const bool upright = to_pixels_.x_axis.y == 0 && to_pixels_.y_axis.y > 0;
-  const float below = upright ? (row - to_pixels_.origin.y) / to_pixels_.y_axis.y : 0;
-  const auto reaches = [&](const Vertex* corner) {
-    if (upright) {
-      return corner[0].position.y < below || corner[1].position.y < below || corner[2].position.y < below ||
-             corner[3].position.y < below;
-    }
-    float lowest = to_pixels_.Point(corner[0].position).y;
-    for (int k = 1; k < 4; ++k) lowest = std::min(lowest, to_pixels_.Point(corner[k].position).y);
-    return lowest < row;
+  const auto height = [&](Vec2 position) { return upright ? position.y : to_pixels_.Point(position).y; };
+  const auto level = [&](float pixels) {
+    return upright ? (pixels - to_pixels_.origin.y) / to_pixels_.y_axis.y : pixels;
   };
+  const float below = level(row), above = level(row + 0.25f);
   // Each call that draws there: its texture, program, blending and clip; then each stretch of its quads that reach
   // below the row, by the number of its corners, those corners and their shapes; then a stretch of none.
   for (size_t i = 0; i < run_count_; ++i) {
@@ -153,6 +150,7 @@ void Batch::DescribeBelow(float row, std::vector<uint8_t>& bytes) const {
     put(&run.texture, sizeof run.texture);
     put(&state, sizeof state);
     put(&clip, sizeof clip);
+    bool reaches_above = false;
     size_t from = SIZE_MAX;
     const auto stretch = [&](size_t end) {
       if (from == SIZE_MAX) return;
@@ -164,13 +162,23 @@ void Batch::DescribeBelow(float row, std::vector<uint8_t>& bytes) const {
     };
     const size_t quads_end = run.vertices.size() / 4 * 4;
     for (size_t first = 0; first < quads_end; first += 4) {
-      if (!reaches(&run.vertices[first])) {
+      const Vertex* corner = &run.vertices[first];
+      float lowest = height(corner[0].position), highest = lowest;
+      for (int k = 1; k < 4; ++k) {
+        const float y = height(corner[k].position);
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+      }
+      reaches_above = reaches_above || highest > above;
+      if (lowest >= below) {
         stretch(first);
       } else if (from == SIZE_MAX) {
         from = first;
       }
     }
     stretch(quads_end);
+    // Nothing of a call that lies wholly below the row is drawn above it.
+    if (!reaches_above) ends[i] = 0;
     // A call that draws nothing there changes nothing there.
     if (bytes.size() == header + sizeof run.texture + sizeof state + sizeof clip) {
       bytes.resize(header);

@@ -363,7 +363,7 @@ std::array<int, 4> Batch::shown_pixels() const { return Rounded(shown()); }
 
 int Batch::Draw(size_t first, size_t last, const Target& where) const {
   target = where;
-  const int calls = DrawRuns(first, last, {});
+  const int calls = DrawRuns(first, last, where.ends);
   target = {};
   return calls;
 }

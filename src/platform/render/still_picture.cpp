@@ -131,7 +131,9 @@ int StillPicture::DrawLayers(const Frame& frame, unsigned target) {
     const auto [x, y, width, height] = frame.canvases.shown_pixels();
     bar_pixels_.CopyTo(target, {{x, kept_bar_rows_[0], width, kept_bar_rows_[1] - kept_bar_rows_[0]}});
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    return calls + 1 + frame.canvases.Draw(first_run_, frame.canvases.run_count(), {.lowest_row = kept_bar_rows_[1]});
+    return calls + 1 +
+           frame.canvases.Draw(first_run_, frame.canvases.run_count(),
+                               {.lowest_row = kept_bar_rows_[1], .ends = above_bar_});
   }
   return calls + frame.canvases.Draw(first_run_, frame.canvases.run_count());
 }
@@ -213,7 +215,7 @@ void StillPicture::ShowBar(const Frame& frame, bool still) {
   if (!kept_ && frame.world) rows = {frame.canvases.shown_pixels()[1], frame.world->shown_pixels()[1]};
   const bool has_bar = rows[1] > rows[0];
   if (has_bar) {
-    frame.canvases.DescribeBelow(static_cast<float>(rows[1]), bar_);
+    frame.canvases.DescribeBelow(static_cast<float>(rows[1]), bar_, above_bar_);
   } else {
     bar_.clear();
   }

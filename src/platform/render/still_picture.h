@@ -113,6 +113,8 @@ class StillPicture {
   bool bar_kept_ = false, bar_shown_ = false;
   std::array<int, 2> kept_bar_rows_{}, last_bar_rows_{};
   std::vector<uint8_t> bar_, kept_bar_, last_bar_;
+  /// For this picture's canvases, to leave out the draw calls that lie wholly in the bar's rows.
+  std::vector<size_t> above_bar_;
   Vec2 last_size_;
   bool kept_ = false, keeps_pieces_ = false, world_kept_ = false;
   /// The kept pictures hold this many draw calls of the canvases, and of the world.

@@ -252,6 +252,19 @@ GLuint SharpSampler(bool repeats) {
   return repeats ? repeated : clamped;
 }
 
+/// Binds the sampler of the largest level for a draw call that reads that alone of a page with levels, and none, for
+/// the page's own settings, for one that reads both. It stays bound from one call to the next, for a page without
+/// levels too where it reads that as the page's own settings do: binding anew makes the driver look again at all
+/// its texture state at the next call, and the calls of a screen go by turns between pages and the glyph pages.
+void SetSampler(const Texture& texture, bool sharp) {
+  static GLuint in_use = 0;
+  const GLuint sharp_sampler = SharpSampler(texture.repeats);
+  // A page without levels, filtered linearly, reads alike through the sampler of the largest level.
+  const bool alike = !texture.has_levels && texture.linear && in_use == sharp_sampler;
+  const GLuint wanted = (texture.has_levels && sharp) || alike ? sharp_sampler : 0;
+  if (std::exchange(in_use, wanted) != wanted) glBindSampler(0, wanted);
+}
+
 /// Whole pixels, for `glViewport` or `glScissor`.
 std::array<int, 4> Rounded(Rect box) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -290,8 +303,7 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
   const Affine& m = to_view_;
   Use(static_cast<size_t>(run.program), {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y});
   Textures::Bind(*run.texture);
-  const bool sharp = run.program == Program::Sharp && run.texture->has_levels;
-  if (sharp) glBindSampler(0, SharpSampler(run.texture->repeats));
+  SetSampler(*run.texture, run.program == Program::Sharp);
   SetBlending(run.blended);
   std::optional<std::array<int, 4>> scissor;
   const Rect shown{viewport_.x, viewport_.y + hidden_from_bottom_, viewport_.width,
@@ -325,7 +337,6 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
     glDisableVertexAttribArray(4);
     glDisableVertexAttribArray(5);
   }
-  if (sharp) glBindSampler(0, 0);
 }
 
 int Batch::End() { return Draw(0, run_count_); }

@@ -303,7 +303,8 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
   const Affine& m = to_view_;
   Use(static_cast<size_t>(run.program), {m.x_axis.x, m.x_axis.y, m.y_axis.x, m.y_axis.y, m.origin.x, m.origin.y});
   Textures::Bind(*run.texture);
-  SetSampler(*run.texture, run.program == Program::Sharp);
+  // Where all the quads of a call read the largest level of its page, that is read alone, in any program.
+  SetSampler(*run.texture, !(run.levels & kSmallerLevel));
   SetBlending(run.blended);
   std::optional<std::array<int, 4>> scissor;
   const Rect shown{viewport_.x, viewport_.y + hidden_from_bottom_, viewport_.width,

@@ -225,21 +225,21 @@ void Batch::Keep(const Run& run, size_t vertices) {
 template <class LevelsRead>
 [[gnu::always_inline]] inline Batch::Choice Batch::ProgramFor(const Look& look, Texture* texture, bool blended,
                                                               LevelsRead levels_read) const {
-  if (look.program != Program::Plain && look.program != Program::Tinted) return {look.program, kBothLevels};
+  const bool plain = look.program == Program::Plain;
   // Without a texture every corner would read the same white texel.
-  if (!texture) return {Program::Colour, kNoLevel};
+  if (!texture) return {plain ? Program::Colour : look.program, kNoLevel};
   if (!texture->has_levels) {
-    const bool plain = look.program == Program::Plain;
     return {plain ? (texture == white_ ? Program::Colour : Program::Sharp) : look.program, kNoLevel};
   }
   // A call that reads both levels takes the quad either way, and stays as it is; this spares the reckoning below for
   // most of the slices of a frame and the letters of a text.
-  const bool joins_either_way =
-      current_ && current_->texture == texture && current_->blended == blended && current_->levels == kBothLevels &&
-      (current_->program == Program::Tinted || (current_->program == Program::Plain && look.program == Program::Plain));
+  const bool joins_either_way = current_ && current_->texture == texture && current_->blended == blended &&
+                                current_->levels == kBothLevels &&
+                                (current_->program == Program::Tinted ? look.program <= Program::Tinted
+                                                                      : current_->program == Program::Plain && plain);
   if (joins_either_way) return {look.program, kBothLevels};
   const Levels levels = levels_read();
-  return {look.program == Program::Plain && levels == kLargestLevel ? Program::Sharp : look.program, levels};
+  return {plain && levels == kLargestLevel ? Program::Sharp : look.program, levels};
 }
 
 Batch::Levels Batch::LevelsOf(Vec2 texels, Vec2 across, Vec2 up) {

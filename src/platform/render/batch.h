@@ -117,9 +117,9 @@ class Batch {
   /// Quads for either of two such programs share a draw call, which takes the slower.
   static bool AlikeIn(Program a, Program b) { return a == b || (a <= Program::Tinted && b <= Program::Tinted); }
   /// Which levels of a page the quads of a draw call may read, where the page has two and the program chooses between
-  /// them for each pixel. Where all of them read the largest, the plain and tinted programs read that alone, which
-  /// costs the rasteriser less than choosing it; quads that read the same whichever level, as those of the white
-  /// corner, add none.
+  /// them for each pixel. Where all of them read the largest, every program but the rounded rectangle's reads that
+  /// alone, which costs the rasteriser less than choosing it; quads that read the same whichever level, as those of the
+  /// white corner, add none.
   enum Levels : uint8_t { kNoLevel = 0, kLargestLevel = 1, kSmallerLevel = 2, kBothLevels = 3 };
 
   struct Vertex {

@@ -1048,3 +1048,58 @@ TEST_F(RenderTest, AQuadWithoutAPictureLooksAsThePagesWhiteCornerDoesInEveryLook
     EXPECT_EQ(MostDifferent(without_a_picture, Screen::Capture()), 0) << look;
   }
 }
+
+TEST_F(RenderTest, AQuadReadsOneLevelOfItsPageAloneOnlyWhereItsProgramWouldReadThatLevel) {
+  // Alone in its draw call, a quad may be read through one level of its page. Beside a quad turned so that their call
+  // reads both levels, where the program chooses one for each pixel, it must look the same: well short of 2 texels a
+  // pixel, just short of it and just past it, well past it, turned, and stretched along one side, in each program.
+  // Where the program reads the largest level, the quad looks as it does from a copy of the page without the other.
+  enum Reads { kLargest, kSmaller, kEither };
+  const struct {
+    Vec2 scale;
+    float degrees;
+    Reads reads;
+  } drawings[] = {{{1, 1}, 0, kLargest},          {{0.8f, 0.8f}, 0, kLargest},   {{0.76f, 0.76f}, 0, kEither},
+                  {{0.7f, 0.7f}, 0, kSmaller},    {{0.55f, 0.55f}, 0, kSmaller}, {{0.3f, 0.3f}, 0, kSmaller},
+                  {{0.55f, 0.55f}, 20, kSmaller}, {{1.2f, 0.4f}, 0, kSmaller},   {{0.4f, 1.2f}, 0, kSmaller}};
+  const struct {
+    const char* look;
+    Material material;
+  } looks[] = {{"plain", {Shader::Unlit}},
+               {"with a colour added", {.shader = Shader::Unlit, .add = {0.3f, 0.1f, 0, 1}}},
+               {"with its hue turned", {.shader = Shader::Unlit, .hue_shift = 90}}};
+  Texture largest_alone{.file = rock_.texture->file};
+  Sprite from_largest = rock_;
+  from_largest.texture = &largest_alone;
+  // In the left half of the screen, and the other, drawn first, in the right.
+  SpriteRenderer& quad = Put(rock_, {-1.2f, 0});
+  SpriteRenderer& both = Put(rock_, {1.5f, 0}, {}, -1);
+  both.node()->SetLocalScale({0.6f, 0.6f});
+  both.node()->SetRotation(30);
+  const auto most_apart_on_the_left = [](const Screen::Pixels& a, const Screen::Pixels& b) {
+    int most = 0;
+    for (int y = 0; y < a.height; ++y) {
+      for (int i = y * a.width * 3; i < (y * a.width + a.width / 2) * 3; ++i)
+        most = std::max(most, std::abs(a.rgb[i] - b.rgb[i]));
+    }
+    return most;
+  };
+  for (const auto& [look, material] : looks) {
+    quad.material = both.material = material;
+    for (const auto& [scale, degrees, reads] : drawings) {
+      const std::string drawing = std::string(look) + " at " + std::to_string(scale.x) + " by " +
+                                  std::to_string(scale.y) + ", turned " + std::to_string(degrees);
+      quad.node()->SetLocalScale(scale);
+      quad.node()->SetRotation(degrees);
+      both.node()->SetActive(true);
+      const Screen::Pixels chosen = Screen::Capture();
+      ASSERT_EQ(Screen::draw_calls(), 1) << drawing;
+      both.node()->SetActive(false);
+      EXPECT_EQ(most_apart_on_the_left(Screen::Capture(), chosen), 0) << drawing;
+      quad.SetSprite(&from_largest);
+      if (reads == kLargest) EXPECT_EQ(most_apart_on_the_left(Screen::Capture(), chosen), 0) << drawing;
+      if (reads == kSmaller) EXPECT_GT(most_apart_on_the_left(Screen::Capture(), chosen), 4) << drawing;
+      quad.SetSprite(&rock_);
+    }
+  }
+}

@@ -141,6 +141,7 @@ Batch::Run& Batch::FindRun(Texture* texture, Program program, bool blended) {
   run.texture = texture;
   run.program = program;
   run.blended = blended;
+  run.levels = kNoLevel;
   run.clip = clip_;
   run.vertices.clear();
   run.shapes.clear();
@@ -221,30 +222,36 @@ void Batch::Keep(const Run& run, size_t vertices) {
   }
 }
 
-template <class Sharp>
-[[gnu::always_inline]] inline Batch::Program Batch::ProgramFor(const Look& look, Texture* texture, bool blended,
-                                                               Sharp is_sharp) const {
-  if (look.program != Program::Plain) return look.program;
+template <class LevelsRead>
+[[gnu::always_inline]] inline Batch::Choice Batch::ProgramFor(const Look& look, Texture* texture, bool blended,
+                                                              LevelsRead levels_read) const {
+  const bool plain = look.program == Program::Plain;
   // Without a texture every corner would read the same white texel.
-  if (!texture) return Program::Colour;
-  if (!texture->has_levels) return texture == white_ ? Program::Colour : Program::Sharp;
-  // A call that is no longer sharp takes the quad either way, and stays as it is; this spares the reckoning below
-  // for most of the slices of a frame and the letters of a text.
+  if (!texture) return {plain ? Program::Colour : look.program, kNoLevel};
+  if (!texture->has_levels) {
+    return {plain ? (texture == white_ ? Program::Colour : Program::Sharp) : look.program, kNoLevel};
+  }
+  // A call that reads both levels takes the quad either way, and stays as it is; this spares the reckoning below for
+  // most of the slices of a frame and the letters of a text.
   const bool joins_either_way = current_ && current_->texture == texture && current_->blended == blended &&
-                                (current_->program == Program::Plain || current_->program == Program::Tinted);
-  if (joins_either_way) return look.program;
-  return is_sharp() ? Program::Sharp : look.program;
+                                current_->levels == kBothLevels &&
+                                (current_->program == Program::Tinted ? look.program <= Program::Tinted
+                                                                      : current_->program == Program::Plain && plain);
+  if (joins_either_way) return {look.program, kBothLevels};
+  const Levels levels = levels_read();
+  return {plain && levels == kLargestLevel ? Program::Sharp : look.program, levels};
 }
 
-bool Batch::IsSharp(Vec2 texels, Vec2 across, Vec2 up) {
+Batch::Levels Batch::LevelsOf(Vec2 texels, Vec2 across, Vec2 up) {
   const float across_length = across.SqrLength(), up_length = up.SqrLength();
   // A slanted box would stretch its texels further than either side says; an upright one, the most usual, is not.
   if (across.y != 0 || up.x != 0) {
     const float slant = across.x * up.x + across.y * up.y;
-    if (slant * slant > 1e-6f * across_length * up_length) return false;
+    if (slant * slant > 1e-6f * across_length * up_length) return kBothLevels;
   }
   constexpr float kMost = kSharpTexelsPerPixel * kSharpTexelsPerPixel;
-  return texels.x * texels.x <= kMost * across_length && texels.y * texels.y <= kMost * up_length;
+  const bool sharp = texels.x * texels.x <= kMost * across_length && texels.y * texels.y <= kMost * up_length;
+  return sharp ? kLargestLevel : kBothLevels;
 }
 
 [[gnu::always_inline]] inline void Batch::PutBox(Run& run, Vec2 corner, Vec2 across, Vec2 up, Vec2 uv_min, Vec2 uv_max,
@@ -260,6 +267,8 @@ bool Batch::IsSharp(Vec2 texels, Vec2 across, Vec2 up) {
 void Batch::Quad(Texture* texture, const Corner (&corners)[4], const Material& material) {
   const Look look = LookOf(material);
   Run& run = RunFor(texture, look.program);
+  // Its corners may stretch its texels any way.
+  run.levels |= kBothLevels;
   Remember(run, 4);
   Vertex* vertex = run.vertices.Add(4);
   for (const Corner& corner : corners)
@@ -291,10 +300,11 @@ void Batch::Box(Texture* texture, Vec2 uv_min, Vec2 uv_max, const Affine& to_wor
     if (upright && !clip_ && pixels.Contains(view.min()) && pixels.max().x >= view.max().x)
       covered_from_bottom_ = std::max(covered_from_bottom_, pixels.max().y - kCoverSlack - viewport_.y);
   }
-  const auto is_sharp = [&] {
-    return IsSharp(Textures::SizeOf(*texture) * (uv_max - uv_min), to_pixels_.Vector(across), to_pixels_.Vector(up));
-  };
-  Run& run = RunFor(texture, ProgramFor(look, texture, blended, is_sharp), blended);
+  const Choice choice = ProgramFor(look, texture, blended, [&] {
+    return LevelsOf(Textures::SizeOf(*texture) * (uv_max - uv_min), to_pixels_.Vector(across), to_pixels_.Vector(up));
+  });
+  Run& run = RunFor(texture, choice.program, blended);
+  run.levels |= choice.levels;
   if (!texture) uv_min = uv_max = kWhiteSpot;
   if (texture || parts.empty()) return PutBox(run, corner, across, up, uv_min, uv_max, shade, look);
   for (const Rect& part : parts) {
@@ -325,26 +335,29 @@ void Batch::Picture(const Sprite& sprite, const Affine& to_world, Rect box, Colo
     return texels.x * texels.x < most * across_pixels.SqrLength() && texels.y * texels.y < most * up_pixels.SqrLength();
   };
   const Look look = LookOf(material);
-  const Program program =
-      ProgramFor(look, sprite.texture, true, [&] { return IsSharp(texels, across_pixels, up_pixels); });
+  const Choice choice =
+      ProgramFor(look, sprite.texture, true, [&] { return LevelsOf(texels, across_pixels, up_pixels); });
   const uint32_t shade = Shade(color, material);
   // About 2 texels to a pixel the rasteriser may read either level of the page, by rounding that hangs on the corners
   // of the quads: there only the whole box reads the level that it always has.
   const bool either_level = fewer_than(kEitherLevelTo) && !fewer_than(kEitherLevelFrom);
   if (sprite.outline_corners > 0 && !either_level) {
     const auto outline = [&](const auto& corners, int count) {
-      Outline(sprite, {corners.data(), static_cast<size_t>(count)}, corner, across, up, shade, look, program);
+      Outline(sprite, {corners.data(), static_cast<size_t>(count)}, corner, across, up, shade, look, choice);
     };
     if (sprite.sharp_outline_corners > 0 && fewer_than(kSharpest))
       return outline(sprite.sharp_outline, sprite.sharp_outline_corners);
     if (fewer_than(kMostTexelsPerPixel)) return outline(sprite.outline, sprite.outline_corners);
   }
-  PutBox(RunFor(sprite.texture, program), corner, across, up, sprite.uv_min, sprite.uv_max, shade, look);
+  Run& run = RunFor(sprite.texture, choice.program);
+  run.levels |= choice.levels;
+  PutBox(run, corner, across, up, sprite.uv_min, sprite.uv_max, shade, look);
 }
 
 void Batch::Outline(const Sprite& sprite, std::span<const Vec2> outline, Vec2 corner, Vec2 across, Vec2 up,
-                    uint32_t shade, const Look& look, Program program) {
-  Run& run = RunFor(sprite.texture, program);
+                    uint32_t shade, const Look& look, Choice choice) {
+  Run& run = RunFor(sprite.texture, choice.program);
+  run.levels |= choice.levels;
   const Vec2 uv_span = sprite.uv_max - sprite.uv_min;
   // Each corner but the first and last stands in two quads: it is placed once.
   const size_t count = std::min(outline.size(), sprite.outline.size());
@@ -369,8 +382,8 @@ bool Batch::SameRunsAs(const Batch& other, size_t runs) const {
     return false;
   for (size_t i = 0; i < runs; ++i) {
     const Run &run = runs_[i], &was = other.runs_[i];
-    if (run.texture != was.texture || run.program != was.program || run.blended != was.blended ||
-        run.clip != was.clip || run.vertices != was.vertices || run.shapes != was.shapes)
+    if (run.texture != was.texture || run.program != was.program || run.levels != was.levels ||
+        run.blended != was.blended || run.clip != was.clip || run.vertices != was.vertices || run.shapes != was.shapes)
       return false;
   }
   return true;
@@ -392,6 +405,8 @@ void Batch::Mesh(const UiMesh& mesh, const Sprite* sprite, const Affine& to_worl
   const Look look{Program::RoundedRect, 0, 0};
   for (size_t first = 0; first + 4 <= mesh.vertices.size(); first += 4) {
     Run& run = RunFor(sprite ? sprite->texture : nullptr, Program::RoundedRect);
+    // Its program reads the page as the others do where they read both levels.
+    run.levels |= kBothLevels;
     Remember(run, 4);
     const Vec2 quad_size = mesh.vertices[first + 2].position.xy() - mesh.vertices[first].position.xy();
     const Vec2 quad_middle = mesh.vertices[first].position.xy() + quad_size / 2;

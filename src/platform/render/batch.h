@@ -143,6 +143,11 @@ class Batch {
   enum class Program { Colour, Sharp, Plain, Tinted, Effects, RoundedRect };
   /// Quads for either of two such programs share a draw call, which takes the slower.
   static bool AlikeIn(Program a, Program b) { return a == b || (a <= Program::Tinted && b <= Program::Tinted); }
+  /// Which levels of a page the quads of a draw call may read, where the page has two and the program chooses between
+  /// them for each pixel. Where all of them read the largest, every program but the rounded rectangle's reads that
+  /// alone, which costs the rasteriser less than choosing it; quads that read the same whichever level, as those of the
+  /// white corner, add none.
+  enum Levels : uint8_t { kNoLevel = 0, kLargestLevel = 1, kSmallerLevel = 2, kBothLevels = 3 };
 
   struct Vertex {
     Vec2 position, uv;
@@ -200,6 +205,8 @@ class Batch {
     Program program;
     /// Opaque quads are written over what lies behind, which costs the rasteriser a third of blending them.
     bool blended;
+    /// Of all its quads.
+    uint8_t levels;
     std::optional<Rect> clip;
     Corners vertices;
     std::vector<Shape> shapes;
@@ -215,6 +222,11 @@ class Batch {
     Program program;
     uint32_t add, effects;
   };
+  /// A program for a quad, and the levels of its page that it reads.
+  struct Choice {
+    Program program;
+    Levels levels;
+  };
 
   /// A quad for `program` may go into the run: it would not make a large run slower.
   static bool Joins(const Run& run, Program program);
@@ -222,20 +234,20 @@ class Batch {
   /// Draws only the part of the sprite within one of its outlines, which spares the rasteriser the clear pixels. The
   /// sides are those of the whole sprite, in world units.
   void Outline(const Sprite& sprite, std::span<const Vec2> outline, Vec2 corner, Vec2 across, Vec2 up, uint32_t shade,
-               const Look& look, Program program);
+               const Look& look, Choice choice);
   Run& RunFor(Texture* texture, Program program, bool blended = true);
   /// `RunFor` where the current draw call does not take the quad.
   Run& SwitchRun(Texture* texture, Program program, bool blended);
   Run& FindRun(Texture* texture, Program program, bool blended);
   static Look LookOf(const Material& material);
-  /// The look's program, or `Sharp` where it draws the same, which `is_sharp()` says. Where the quad will go into the
-  /// current draw call, and leave it as it is, whichever of the two it takes, it may say `Plain` where `Sharp` would
-  /// do.
-  template <class Sharp>
-  Program ProgramFor(const Look& look, Texture* texture, bool blended, Sharp is_sharp) const;
-  /// Whether `texels` of a texture (across and up) stretched over the two sides, in screen pixels, are read alike by
-  /// `Sharp`.
-  static bool IsSharp(Vec2 texels, Vec2 across, Vec2 up);
+  /// The look's program, or `Sharp` where it draws the same, which `levels_read()` says. Where the quad will go into
+  /// the current draw call, and leave it as it is, whichever it takes, it may say `Plain` where `Sharp` would do, and
+  /// both levels where it reads one.
+  template <class LevelsRead>
+  Choice ProgramFor(const Look& look, Texture* texture, bool blended, LevelsRead levels_read) const;
+  /// Which levels of a page the plain program may read of `texels` of it (across and up) stretched over the two sides,
+  /// in screen pixels: the largest alone where `Sharp` reads them alike.
+  static Levels LevelsOf(Vec2 texels, Vec2 across, Vec2 up);
   /// The four corners of a box with sides `across` and `up` from `corner`.
   void PutBox(Run& run, Vec2 corner, Vec2 across, Vec2 up, Vec2 uv_min, Vec2 uv_max, uint32_t shade, const Look& look);
   /// Notes a piece of `vertices` corners about to be put into `run`, where the batch keeps its pieces.

@@ -252,6 +252,19 @@ GLuint SharpSampler(bool repeats) {
   return repeats ? repeated : clamped;
 }
 
+/// Binds the sampler of the largest level for a draw call that reads that alone of a page with levels, and none, for
+/// the page's own settings, for one that reads both. It stays bound from one call to the next, for a page without
+/// levels too where it reads that as the page's own settings do: binding anew makes the driver look again at all
+/// its texture state at the next call, and the calls of a screen go by turns between pages and the glyph pages.
+void SetSampler(const Texture& texture, bool sharp) {
+  static GLuint in_use = 0;
+  const GLuint sharp_sampler = SharpSampler(texture.repeats);
+  // A page without levels, filtered linearly, reads alike through the sampler of the largest level.
+  const bool alike = !texture.has_levels && texture.linear && in_use == sharp_sampler;
+  const GLuint wanted = (texture.has_levels && sharp) || alike ? sharp_sampler : 0;
+  if (std::exchange(in_use, wanted) != wanted) glBindSampler(0, wanted);
+}
+
 /// Whole pixels, for `glViewport` or `glScissor`.
 std::array<int, 4> Rounded(Rect box) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -303,8 +316,8 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
   Use(static_cast<size_t>(run.program),
       {m.x_axis.x, up * m.x_axis.y, m.y_axis.x, up * m.y_axis.y, m.origin.x, up * m.origin.y});
   Textures::Bind(*run.texture);
-  const bool sharp = run.program == Program::Sharp && run.texture->has_levels;
-  if (sharp) glBindSampler(0, SharpSampler(run.texture->repeats));
+  // Where all the quads of a call read the largest level of its page, that is read alone, in any program.
+  SetSampler(*run.texture, !(run.levels & kSmallerLevel));
   SetBlending(run.blended);
   std::optional<std::array<int, 4>> scissor;
   if (run.clip) {
@@ -342,7 +355,6 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
     glDisableVertexAttribArray(4);
     glDisableVertexAttribArray(5);
   }
-  if (sharp) glBindSampler(0, 0);
 }
 
 int Batch::End() { return Draw(0, run_count_); }

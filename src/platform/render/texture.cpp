@@ -35,6 +35,7 @@ void Create(Texture& texture) {
   if (!texture.gl_name) glGenTextures(1, &texture.gl_name);
   glBindTexture(GL_TEXTURE_2D, texture.gl_name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  texture.linear = true;
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }

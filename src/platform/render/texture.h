@@ -15,6 +15,9 @@ struct Texture {
   uint64_t last_picture = 0;
   /// Drawn from a smaller level too when it is shown small.
   bool has_levels = false;
+  /// Filtered linearly, both when shown smaller and larger, and without levels read as through a sampler of the
+  /// largest level.
+  bool linear = false;
   /// In texels; read from the file when first asked for.
   int width = 0, height = 0;
 };

@@ -580,6 +580,14 @@ TEST_F(RenderTest, AWorldThatHoldsStillUnderAKeptLayerIsCopiedUntilItChanges) {
   EXPECT_TRUE(LooksFresh());
 }
 
+/// Draws the next picture with `rock` moved a little, so that the world never holds still; returns how many screens
+/// it shaded, counting once more what it kept.
+double ScreensShadedMoving(SpriteRenderer& rock) {
+  rock.node()->SetPosition(rock.node()->position() + Vec2{0.01f, 0});
+  Display::Draw();
+  return Screen::pixels_shaded() / (Screen::width() * Screen::height());
+}
+
 TEST_F(RenderTest, ABackdropThatHoldsStillIsCopiedAndDrawnAfreshWhenItMoves) {
   // A backdrop over the whole view, as a fight's, under a rock that moves and a bar across the bottom of the screen.
   const Sprite& sky = *Resources::LoadSprite("BG-assets/desert");
@@ -590,22 +598,21 @@ TEST_F(RenderTest, ABackdropThatHoldsStillIsCopiedAndDrawnAfreshWhenItMoves) {
   SpriteRenderer& rock = Put(rock_, {});
   Image& bar = CoverScreen(*Spawn<Canvas>().node(), kBlue);
   RectTransform::Of(*bar.node()).SetAnchors({0, 0}, {1, 0.3f});
-  // Draws the next picture; returns how many screens it shaded, counting once more what was kept.
-  const auto screens = [&] {
-    rock.node()->SetPosition(rock.node()->position() + Vec2{0.01f, 0});
-    Display::Draw();
-    return Screen::pixels_shaded() / (Screen::width() * Screen::height());
-  };
+  const auto screens = [&] { return ScreensShadedMoving(rock); };
 
   screens();
   // The second picture alike keeps the backdrop, and those after it copy it.
   const double keeping = screens(), copying = screens();
   EXPECT_GT(keeping, copying + 0.5);
   EXPECT_TRUE(LooksFresh());
-  // Moved by a pixel, or shaded otherwise, it is drawn as it is now, not as it was kept; then kept anew.
+  // Moved by a pixel or by a tenth of one, or shaded otherwise, it is drawn as it is now, not as it was kept; then
+  // kept anew.
   for (const auto& change : std::vector<std::function<void()>>{
            [&] {
              backdrop.node()->SetPosition({1 / kPixelsPerUnit, 0});
+           },
+           [&] {
+             backdrop.node()->SetPosition({1.1f / kPixelsPerUnit, 0});
            },
            [&] {
              backdrop.SetColor({0.8f, 0.8f, 0.8f, 1});
@@ -629,12 +636,7 @@ TEST_F(RenderTest, WhatABarAcrossTheBottomShowsIsCopiedUntilAnythingOnItChanges)
   badge.Add<Image>().SetColor(Colors::kRed);
   RectTransform::Of(badge).SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});
   RectTransform::Of(badge).SetSize({80, 80});
-  // Draws the next picture, with the rock moved; returns how many screens it shaded, counting once more what was kept.
-  const auto screens = [&] {
-    rock.node()->SetPosition(rock.node()->position() + Vec2{0.01f, 0});
-    Display::Draw();
-    return Screen::pixels_shaded() / (Screen::width() * Screen::height());
-  };
+  const auto screens = [&] { return ScreensShadedMoving(rock); };
 
   screens();
   const double keeping = screens(), copying = screens();
@@ -647,6 +649,9 @@ TEST_F(RenderTest, WhatABarAcrossTheBottomShowsIsCopiedUntilAnythingOnItChanges)
            },
            [&] { badge.Get<Image>()->SetColor(Colors::kGreen); },
            [&] { bar.SetColor(Colors::kWhite); },
+           [&] {
+             RectTransform::Of(*bar.node()).SetAnchors({0, 0}, {1, 0.25f});
+           },
        }) {
     change();
     EXPECT_TRUE(LooksFresh());

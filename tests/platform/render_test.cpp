@@ -1108,3 +1108,42 @@ TEST_F(RenderTest, AQuadReadsOneLevelOfItsPageAloneOnlyWhereItsProgramWouldReadT
     }
   }
 }
+
+TEST_F(RenderTest, ATrailAndARoundedPictureShownSmallReadTheSmallerLevelOfTheirPageAloneInTheirDrawCall) {
+  // Their corners may stretch the page any way, and the rounded picture's program reads the smaller level sooner than
+  // the others: each must read as its program chooses, not through the largest level alone, as a page without the
+  // smaller level would.
+  Texture largest_alone{.file = rock_.texture->file};
+  Sprite from_largest = rock_;
+  from_largest.texture = &largest_alone;
+  auto& trail = Spawn<TrailRenderer>();
+  trail.time = 100;
+  trail.start_width = trail.end_width = 0.05f;
+  trail.start_color = trail.end_color = Colors::kWhite;
+  for (int frame = 0; frame < 30; ++frame) {
+    trail.node()->Translate({0.03f, 0.01f});
+    RunFrames(1);
+  }
+  auto& box = Spawn<Canvas>().node()->AddChild("box").Add<RoundedBox>();
+  box.node()->SetLocalScale({0.2f, 0.2f});
+  const struct {
+    const char* drawing;
+    std::function<void(const Sprite*)> show;
+  } drawings[] = {{"a trail",
+                   [&](const Sprite* sprite) {
+                     box.node()->SetActive(false);
+                     trail.sprite = sprite;
+                   }},
+                  {"a rounded picture", [&](const Sprite* sprite) {
+                     box.node()->SetActive(true);
+                     trail.node()->SetActive(false);
+                     box.SetSprite(sprite);
+                   }}};
+  for (const auto& [drawing, show] : drawings) {
+    show(&from_largest);
+    const Screen::Pixels largest = Screen::Capture();
+    show(&rock_);
+    EXPECT_EQ(Screen::draw_calls(), 1) << drawing;
+    EXPECT_GT(MostDifferent(Screen::Capture(), largest), 4) << drawing;
+  }
+}

@@ -1,5 +1,7 @@
 #version 300 es
-// The hue shift of bosses, the burning away of the dead, and the look of spirits.
+// The hue shift of bosses, the burning away of the dead, and the look of spirits. HUE, DISSOLVE and SPIRIT are 1 for the
+// effects that some quad of the draw call shows and 0 for the others, which are left out: the rasteriser works out both
+// sides of every branch for every pixel.
 precision highp float;
 
 uniform sampler2D page;
@@ -27,18 +29,22 @@ vec3 ShiftHue(vec3 rgb, float angle) {
 void main() {
   vec4 texel = texture(page, uv, -0.5);
   vec3 rgb = texel.rgb / max(texel.a, 0.001);
-  // Each effect is skipped where it would change nothing: their sums cost the rasteriser dearly.
+#if HUE
   if (effects.x != 0.0) rgb = ShiftHue(rgb, effects.x * 6.28318);
+#endif
 
   float alpha = texel.a;
+#if SPIRIT
   if (effects.z != 0.0) {
     float brightness = dot(rgb, vec3(0.3, 0.55, 0.15));
     vec3 ghost = mix(vec3(0.1, 0.24, 0.45), vec3(0.72, 1.0, 1.0), smoothstep(0.1, 0.8, brightness));
     rgb = mix(rgb, ghost, effects.z * 0.85);
     alpha *= 1.0 - 0.14 * effects.z;
   }
+#endif
   rgb += add;
 
+#if DISSOLVE
   if (effects.y > 0.0) {
     // Large holes with ragged rims. Going inwards from a rim: white heat, ember, char, and then the picture.
     vec2 point = uv * vec2(textureSize(page, 0));
@@ -48,5 +54,6 @@ void main() {
     rgb = mix(fire, rgb * mix(0.45, 1.0, smoothstep(0.1, 0.2, left)), smoothstep(0.08, 0.12, left));
     alpha *= smoothstep(0.0, 0.02, left);
   }
+#endif
   pixel = vec4(clamp(rgb, 0.0, 1.0), 1.0) * alpha * color;
 }

@@ -491,6 +491,27 @@ bool LooksFresh() {
   return MostDifferent(shown, Screen::Capture()) <= 2;
 }
 
+TEST_F(RenderTest, EachEffectLooksTheSameInADrawCallWithOthersAsAlone) {
+  // The effects program is built for the effects that its draw call shows: one left out would go unseen.
+  const Material looks[] = {{.hue_shift = 90}, {.shader = Shader::Dissolve, .dissolve_amount = 0.3f}, {Shader::Spirit}};
+  std::vector<SpriteRenderer*> rocks;
+  for (const Material& look : looks) {
+    rocks.push_back(&Put(rock_, {static_cast<float>(rocks.size()) * 0.7f - 1.2f, 0}));
+    rocks.back()->material = look;
+  }
+  // Apart, on black, the picture of all of them holds in each place the brightest of the pictures of each alone.
+  Screen::Pixels brightest = Screen::Capture();
+  EXPECT_EQ(Screen::draw_calls(), 1);
+  std::fill(brightest.rgb.begin(), brightest.rgb.end(), 0);
+  for (SpriteRenderer* shown : rocks) {
+    for (SpriteRenderer* rock : rocks) rock->node()->SetActive(rock == shown);
+    const Screen::Pixels alone = Screen::Capture();
+    for (size_t i = 0; i < alone.rgb.size(); ++i) brightest.rgb[i] = std::max(brightest.rgb[i], alone.rgb[i]);
+  }
+  for (SpriteRenderer* rock : rocks) rock->node()->SetActive(true);
+  EXPECT_EQ(MostDifferent(Screen::Capture(), brightest), 0);
+}
+
 TEST_F(RenderTest, StillLayersOverTheWorldAreKeptOnlyWhileTheyStayTheSame) {
   SpriteRenderer& rock = Put(rock_, {});
   Node& canvas = *Spawn<Canvas>().node();

@@ -1,11 +1,13 @@
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -22,11 +24,14 @@ namespace {
 constexpr size_t kQuadsPerCall = 8192;
 constexpr size_t kStreamBytes = 2 << 20;
 
-GLuint Compile(GLenum kind, const std::string& name) {
+/// `defines` go just after the source's first line, which names its version and must come first.
+GLuint Compile(GLenum kind, const std::string& name, const std::string& defines = "") {
   const std::string source = Assets::ReadText("shaders/" + name).value_or("");
-  const char* text = source.c_str();
+  const size_t body = std::min(source.find('\n'), source.size() - 1) + 1;
+  const std::string head = source.substr(0, body);
+  const char* texts[] = {head.c_str(), defines.c_str(), source.c_str() + body};
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &text, nullptr);
+  glShaderSource(shader, 3, texts, nullptr);
   glCompileShader(shader);
   GLint compiled = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -47,8 +52,27 @@ struct LinkedProgram {
 GLuint program_in_use = 0;
 std::optional<bool> blending;
 
-/// Each program is built when it is first needed, so that the first picture comes soon.
-void Use(size_t index, const std::array<float, 6>& matrix) {
+/// The effects that the quads of a draw call of the effects program show, a bit each. Its program is built for each
+/// such set, with the others left out: the rasteriser works out both sides of every branch for every pixel, and so
+/// pays as much for an effect that no quad of the call shows as for one that they all do.
+enum EffectsShown : size_t { kHue = 1, kDissolve = 2, kSpirit = 4, kAllEffects = 7 };
+
+/// The effects shown by corners whose effects together have the bits `any`: a byte each, zero where it is not shown.
+size_t EffectsOf(uint32_t any) {
+  return (any & 0xff ? kHue : 0) | (any & 0xff00 ? kDissolve : 0) | (any & 0xff0000 ? kSpirit : 0);
+}
+
+/// What the effects program is built with for `effects`, as `EffectsOf` gives them.
+std::string DefinesFor(size_t effects) {
+  std::string defines;
+  for (const auto& [name, bit] : {std::pair{"HUE", kHue}, {"DISSOLVE", kDissolve}, {"SPIRIT", kSpirit}})
+    defines += std::string("#define ") + name + (effects & bit ? " 1\n" : " 0\n");
+  return defines;
+}
+
+/// Each program is built when it is first needed, so that the first picture comes soon. `effects` are those that the
+/// draw call shows, as `EffectsOf` gives them, for the effects program; nothing for any other.
+void Use(size_t index, size_t effects, const std::array<float, 6>& matrix) {
   constexpr const char* kFragmentShaders[] = {"colour.frag", "plain.frag", "tinted.frag", "effects.frag",
                                               "rounded_rect.frag"};
   // The shader of each program: colour, sharp, plain, tinted, effects, rounded rectangle. The sharp draw calls take
@@ -56,13 +80,16 @@ void Use(size_t index, const std::array<float, 6>& matrix) {
   // spares the driver a switch of programs between the two, which costs it more than the sampler.
   constexpr size_t kShaderOf[] = {0, 1, 1, 2, 3, 4};
   static_assert(std::size(kShaderOf) == std::size(kFragmentShaders) + 1);
-  index = kShaderOf[index];
-  static std::array<LinkedProgram, std::size(kFragmentShaders)> programs;
-  LinkedProgram& program = programs[index];
+  constexpr size_t kEffects = 3;
+  const size_t shader = kShaderOf[index];
+  // The effects program built for each set of effects but the empty one stands after the other programs.
+  static std::array<LinkedProgram, std::size(kFragmentShaders) + kAllEffects> programs;
+  LinkedProgram& program = programs[shader == kEffects && effects ? std::size(kFragmentShaders) - 1 + effects : shader];
   if (!program.name) {
     program.name = glCreateProgram();
     glAttachShader(program.name, Compile(GL_VERTEX_SHADER, "quad.vert"));
-    glAttachShader(program.name, Compile(GL_FRAGMENT_SHADER, kFragmentShaders[index]));
+    glAttachShader(program.name, Compile(GL_FRAGMENT_SHADER, kFragmentShaders[shader],
+                                         shader == kEffects ? DefinesFor(effects) : ""));
     glLinkProgram(program.name);
     program.to_view = glGetUniformLocation(program.name, "to_view");
   }
@@ -313,7 +340,11 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
   // Upside down, each point lands as far from the top as it would from the bottom: the view's heights change sign,
   // and its box of pixels moves.
   const float up = target.upside_down_rows > 0 ? -1.0f : 1.0f;
-  Use(static_cast<size_t>(run.program),
+  const size_t end = std::min(end_vertex, run.vertices.size());
+  uint32_t any_effects = 0;
+  if (run.program == Program::Effects)
+    for (size_t i = 0; i < end; ++i) any_effects |= run.vertices[i].effects;
+  Use(static_cast<size_t>(run.program), EffectsOf(any_effects),
       {m.x_axis.x, up * m.x_axis.y, m.y_axis.x, up * m.y_axis.y, m.origin.x, up * m.origin.y});
   Textures::Bind(*run.texture);
   // Where all the quads of a call read the largest level of its page, that is read alone, in any program.
@@ -334,7 +365,6 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
   }
   SetScissor(scissor ? std::optional(Landing(*scissor)) : std::nullopt);
 
-  const size_t end = std::min(end_vertex, run.vertices.size());
   for (size_t first = 0; first < end; first += kQuadsPerCall * 4) {
     // Without room for all the calls at once, each piece is written just before it is drawn.
     if (next_placed == placed.size()) Place(run, first, std::min(end - first, kQuadsPerCall * 4));

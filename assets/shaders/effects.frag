@@ -1,7 +1,7 @@
 #version 300 es
 // The hue shift of bosses, the burning away of the dead, and the look of spirits. HUE, DISSOLVE and SPIRIT are 1 for the
 // effects that some quad of the draw call shows and 0 for the others, which are left out: the rasteriser works out both
-// sides of every branch for every pixel.
+// sides of every branch for every pixel. CORNER_HASHES is 1 where the noise reads its hashes from a table.
 precision highp float;
 
 uniform sampler2D page;
@@ -12,12 +12,21 @@ flat in vec3 add;
 flat in vec3 effects;  // hue shift in turns, dissolve amount, spirit
 out vec4 pixel;
 
-float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453); }
+#if CORNER_HASHES
+// Read rather than worked out for each pixel, which spares the rasteriser most of the cost of burning away: a page's
+// cells stand in it from one before its first to one past its last.
+uniform highp usampler2D corner_hashes;
+#endif
 
 float Noise(vec2 point) {
   vec2 cell = floor(point);
   vec2 t = smoothstep(0.0, 1.0, fract(point));
-  return mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), t.x), mix(Hash(cell + vec2(0, 1)), Hash(cell + 1.0), t.x), t.y);
+#if CORNER_HASHES
+  vec4 corners = uintBitsToFloat(texelFetch(corner_hashes, ivec2(cell) + 1, 0));
+#else
+  vec4 corners = CornerHashes(cell);
+#endif
+  return mix(mix(corners.x, corners.y, t.x), mix(corners.z, corners.w, t.x), t.y);
 }
 
 // Turns the colour about the grey axis.

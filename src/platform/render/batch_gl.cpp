@@ -24,12 +24,12 @@ namespace {
 constexpr size_t kQuadsPerCall = 8192;
 constexpr size_t kStreamBytes = 2 << 20;
 
-/// `defines` go just after the source's first line, which names its version and must come first.
-GLuint Compile(GLenum kind, const std::string& name, const std::string& defines = "") {
+/// `prelude` goes just after the source's first line, which names its version and must come first.
+GLuint Compile(GLenum kind, const std::string& name, const std::string& prelude = "") {
   const std::string source = Assets::ReadText("shaders/" + name).value_or("");
   const size_t body = std::min(source.find('\n'), source.size() - 1) + 1;
   const std::string head = source.substr(0, body);
-  const char* texts[] = {head.c_str(), defines.c_str(), source.c_str() + body};
+  const char* texts[] = {head.c_str(), prelude.c_str(), source.c_str() + body};
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 3, texts, nullptr);
   glCompileShader(shader);
@@ -52,26 +52,29 @@ struct LinkedProgram {
 GLuint program_in_use = 0;
 std::optional<bool> blending;
 
-/// The effects that the quads of a draw call of the effects program show, a bit each. Its program is built for each
-/// such set, with the others left out: the rasteriser works out both sides of every branch for every pixel, and so
-/// pays as much for an effect that no quad of the call shows as for one that they all do.
-enum EffectsShown : size_t { kHue = 1, kDissolve = 2, kSpirit = 4, kAllEffects = 7 };
+/// The effects that the quads of a draw call of the effects program show, a bit each, and how it reads the hashes of
+/// its noise. Its program is built for each such set, with the others left out: the rasteriser works out both sides of
+/// every branch for every pixel, and so pays as much for an effect that no quad of the call shows as for one that they
+/// all do.
+enum EffectsShown : size_t { kHue = 1, kDissolve = 2, kSpirit = 4, kCornerHashes = 8, kEffectsBuilds = 16 };
 
 /// The effects shown by corners whose effects together have the bits `any`: a byte each, zero where it is not shown.
 size_t EffectsOf(uint32_t any) {
   return (any & 0xff ? kHue : 0) | (any & 0xff00 ? kDissolve : 0) | (any & 0xff0000 ? kSpirit : 0);
 }
 
-/// What the effects program is built with for `effects`, as `EffectsOf` gives them.
-std::string DefinesFor(size_t effects) {
-  std::string defines;
-  for (const auto& [name, bit] : {std::pair{"HUE", kHue}, {"DISSOLVE", kDissolve}, {"SPIRIT", kSpirit}})
-    defines += std::string("#define ") + name + (effects & bit ? " 1\n" : " 0\n");
-  return defines;
+/// What the effects program is built with for `effects`, as `EffectsOf` gives them, with `kCornerHashes` where its
+/// noise reads them from the table.
+std::string PreludeFor(size_t effects) {
+  std::string prelude;
+  for (const auto& [name, bit] :
+       {std::pair{"HUE", kHue}, {"DISSOLVE", kDissolve}, {"SPIRIT", kSpirit}, {"CORNER_HASHES", kCornerHashes}})
+    prelude += std::string("#define ") + name + (effects & bit ? " 1\n" : " 0\n");
+  return prelude + Assets::ReadText("shaders/corner_hashes.glsl").value_or("");
 }
 
-/// Each program is built when it is first needed, so that the first picture comes soon. `effects` are those that the
-/// draw call shows, as `EffectsOf` gives them, for the effects program; nothing for any other.
+/// Each program is built when it is first needed, so that the first picture comes soon. `effects` are as `PreludeFor`
+/// takes them, for the effects program; nothing for any other.
 void Use(size_t index, size_t effects, const std::array<float, 6>& matrix) {
   constexpr const char* kFragmentShaders[] = {"colour.frag", "plain.frag", "tinted.frag", "effects.frag",
                                               "rounded_rect.frag"};
@@ -83,15 +86,19 @@ void Use(size_t index, size_t effects, const std::array<float, 6>& matrix) {
   constexpr size_t kEffects = 3;
   const size_t shader = kShaderOf[index];
   // The effects program built for each set of effects but the empty one stands after the other programs.
-  static std::array<LinkedProgram, std::size(kFragmentShaders) + kAllEffects> programs;
+  static std::array<LinkedProgram, std::size(kFragmentShaders) + kEffectsBuilds - 1> programs;
   LinkedProgram& program = programs[shader == kEffects && effects ? std::size(kFragmentShaders) - 1 + effects : shader];
   if (!program.name) {
     program.name = glCreateProgram();
     glAttachShader(program.name, Compile(GL_VERTEX_SHADER, "quad.vert"));
     glAttachShader(program.name, Compile(GL_FRAGMENT_SHADER, kFragmentShaders[shader],
-                                         shader == kEffects ? DefinesFor(effects) : ""));
+                                         shader == kEffects ? PreludeFor(effects) : ""));
     glLinkProgram(program.name);
     program.to_view = glGetUniformLocation(program.name, "to_view");
+    if (const GLint table = glGetUniformLocation(program.name, "corner_hashes"); table >= 0) {
+      glUseProgram(program_in_use = program.name);
+      glUniform1i(table, 1);
+    }
   }
   if (std::exchange(program_in_use, program.name) != program.name) glUseProgram(program.name);
   if (std::exchange(program.matrix, matrix) != matrix) glUniformMatrix3x2fv(program.to_view, 1, false, matrix.data());
@@ -99,6 +106,62 @@ void Use(size_t index, size_t effects, const std::array<float, 6>& matrix) {
 
 void SetBlending(bool on) {
   if (std::exchange(blending, on) != on) on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+}
+
+/// Pages of up to this many texels a side find every cell of their noise in the table of corner hashes: the finer noise
+/// has a cell for each 8 texels.
+constexpr int kMostHashedSide = 4096;
+
+/// The table of corner hashes that the effects program reads (`corner_hashes.frag`), built the first time that a draw
+/// call burns a picture away, in texture unit 1, where it stays: true once it is there. Where the driver cannot draw
+/// it, the effects program works the hashes out for each pixel, alike.
+bool HaveCornerHashes() {
+  static const bool built = [] {
+    constexpr int kSide = kMostHashedSide / 8 + 2;
+    GLuint table = 0, frame_buffer = 0;
+    glActiveTexture(GL_TEXTURE1);
+    glGenTextures(1, &table);
+    glBindTexture(GL_TEXTURE_2D, table);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA32UI, kSide, kSide);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glActiveTexture(GL_TEXTURE0);
+    // What the picture being drawn has set, put back after.
+    GLint drawn_into = 0;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn_into);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST), stencilled = glIsEnabled(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    SetBlending(false);
+    glGenFramebuffers(1, &frame_buffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_buffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, table, 0);
+    const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+      program_in_use = glCreateProgram();
+      glAttachShader(program_in_use, Compile(GL_VERTEX_SHADER, "corner_hashes.vert"));
+      glAttachShader(program_in_use, Compile(GL_FRAGMENT_SHADER, "corner_hashes.frag",
+                                             Assets::ReadText("shaders/corner_hashes.glsl").value_or("")));
+      glLinkProgram(program_in_use);
+      glUseProgram(program_in_use);
+      glViewport(0, 0, kSide, kSide);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn_into);
+    glDeleteFramebuffers(1, &frame_buffer);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    if (stencilled) glEnable(GL_STENCIL_TEST);
+    return complete;
+  }();
+  return built;
+}
+
+/// Whether the effects program reads the hashes of the noise of `page` from the table.
+bool ReadsCornerHashes(const Texture& page) {
+  return page.width > 0 && page.width <= kMostHashedSide && page.height <= kMostHashedSide && HaveCornerHashes();
 }
 
 /// The box of pixels outside which nothing is drawn, or none: set only when it changes, since most runs of a view share
@@ -344,7 +407,9 @@ void Batch::Draw(const Run& run, size_t end_vertex) const {
   uint32_t any_effects = 0;
   if (run.program == Program::Effects)
     for (size_t i = 0; i < end; ++i) any_effects |= run.vertices[i].effects;
-  Use(static_cast<size_t>(run.program), EffectsOf(any_effects),
+  size_t effects = EffectsOf(any_effects);
+  if (effects & kDissolve && ReadsCornerHashes(*run.texture)) effects |= kCornerHashes;
+  Use(static_cast<size_t>(run.program), effects,
       {m.x_axis.x, up * m.x_axis.y, m.y_axis.x, up * m.y_axis.y, m.origin.x, up * m.origin.y});
   Textures::Bind(*run.texture);
   // Where all the quads of a call read the largest level of its page, that is read alone, in any program.

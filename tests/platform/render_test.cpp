@@ -507,6 +507,10 @@ TEST_F(RenderTest, EachEffectLooksTheSameInADrawCallWithOthersAsAlone) {
     for (SpriteRenderer* rock : rocks) rock->node()->SetActive(rock == shown);
     const Screen::Pixels alone = Screen::Capture();
     for (size_t i = 0; i < alone.rgb.size(); ++i) brightest.rgb[i] = std::max(brightest.rgb[i], alone.rgb[i]);
+    // Alone, too, the effect shows.
+    const Material look = std::exchange(shown->material, {});
+    EXPECT_GT(MostDifferent(alone, Screen::Capture()), 8) << static_cast<int>(look.shader) << look.hue_shift;
+    shown->material = look;
   }
   for (SpriteRenderer* rock : rocks) rock->node()->SetActive(true);
   EXPECT_EQ(MostDifferent(Screen::Capture(), brightest), 0);

@@ -516,6 +516,33 @@ TEST_F(RenderTest, EachEffectLooksTheSameInADrawCallWithOthersAsAlone) {
   EXPECT_EQ(MostDifferent(Screen::Capture(), brightest), 0);
 }
 
+TEST_F(RenderTest, TheDeadBurnAwayAlikeWhereTheNoiseReadsItsHashesAndWhereItWorksThemOut) {
+  // The noise of a page of known size reads the hashes of its cells from a table; where the size is not known, it works
+  // them out for each pixel. The whole of one page, read through each of two textures, burns away alike to the last bit
+  // over every cell from the first to the last.
+  Texture pages[] = {{.file = rock_.texture->file}, {.file = rock_.texture->file}};
+  const Vec2 size = Textures::SizeOf(pages[1]);
+  Sprite sprites[2];
+  for (const int i : {0, 1}) {
+    sprites[i] = {
+        .size = Vec2{size.x / size.y, 1} * 1.8f, .pivot = {0.5f, 0.5f}, .texture = &pages[i], .uv_max = {1, 1}};
+  }
+  SpriteRenderer& picture = Put(sprites[0], {});
+  const Screen::Pixels whole = Screen::Capture();
+  for (const float amount : {0.3f, 0.7f}) {
+    picture.material = {.shader = Shader::Dissolve, .dissolve_amount = amount};
+    Screen::Pixels burnt[2];
+    for (const int i : {0, 1}) {
+      picture.SetSprite(&sprites[i]);
+      burnt[i] = Screen::Capture();
+    }
+    EXPECT_GT(MostDifferent(burnt[0], whole), 100) << amount;
+    EXPECT_EQ(MostDifferent(burnt[0], burnt[1]), 0) << amount;
+  }
+  // Nothing asked for the size of the other.
+  EXPECT_EQ(pages[0].width, 0);
+}
+
 TEST_F(RenderTest, StillLayersOverTheWorldAreKeptOnlyWhileTheyStayTheSame) {
   SpriteRenderer& rock = Put(rock_, {});
   Node& canvas = *Spawn<Canvas>().node();
